@@ -1,0 +1,17 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# vortane_add_test(NAME SOURCES file... LIBS lib... [QT])
+# A GoogleTest executable whose cases CTest discovers one by one. QT tests use the shared main
+# that puts Qt on the offscreen platform before the application object exists.
+function(vortane_add_test name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})
+  if(ARG_QT)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vortane_qt_test_main GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
+endfunction()

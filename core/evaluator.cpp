@@ -1,0 +1,153 @@
+#include "core/evaluator.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vortane {
+namespace {
+
+constexpr int kSuits = 4;
+constexpr int kAceRow = 1;
+constexpr int kTenRow = 10;
+constexpr int kKingRow = 13;
+constexpr int kRoyalRun = 5;
+
+// The working storage of one classification, set up afresh on every call.
+struct Tally {
+  // Row 0 counts the cards of each suit; row r (1..13) marks the card of rank index r - 1.
+  std::int16_t TallyGrid[kKingRow + 1][kSuits] = {};
+  std::int16_t SuitRunLength[kSuits] = {};
+  std::int16_t RankCount[kRanksPerSuit] = {};
+  std::int16_t PairCount = 0;
+  std::int16_t TripsFlag = 0;
+  std::int16_t QuadsFlag = 0;
+  std::int16_t RunLength = 0;
+  std::int16_t FlushFlag = 0;
+};
+
+bool HoldsRoyalRanks(const Tally& t, int suit) {
+  return t.TallyGrid[kAceRow][suit] == 1 && t.TallyGrid[kTenRow][suit] == 1 &&
+         t.TallyGrid[11][suit] == 1 && t.TallyGrid[12][suit] == 1 &&
+         t.TallyGrid[kKingRow][suit] == 1;
+}
+
+void TallyCards(Tally& t, const Hand& hand) {
+  for (CardCode c : hand) {
+    const int s = c / kRanksPerSuit;
+    const int r = c % kRanksPerSuit + 1;
+    ++t.TallyGrid[0][s];
+    t.TallyGrid[r][s] = 1;
+  }
+}
+
+// The lowest run of ranks in the suit, ace low; the ace also ends a royal run.
+void MeasureSuitRuns(Tally& t) {
+  for (int s = 0; s < kSuits; ++s) {
+    if (HoldsRoyalRanks(t, s)) {
+      t.SuitRunLength[s] = kRoyalRun;
+      continue;
+    }
+    std::int16_t run = 0;
+    for (int r = kAceRow; r <= kKingRow; ++r) {
+      if (t.TallyGrid[r][s] == 1) {
+        ++run;
+      } else if (run != 0) {
+        break;
+      }
+    }
+    t.SuitRunLength[s] = run;
+  }
+}
+
+void CountRanks(Tally& t) {
+  bool walk_open = true;
+  for (int r = kAceRow; r <= kKingRow; ++r) {
+    const std::int16_t n = static_cast<std::int16_t>(t.TallyGrid[r][0] + t.TallyGrid[r][1] +
+                                                     t.TallyGrid[r][2] + t.TallyGrid[r][3]);
+    if (n == 4) {
+      t.QuadsFlag = 1;
+    } else if (n == 3) {
+      t.TripsFlag = 1;
+    } else if (n == 2) {
+      ++t.PairCount;
+    }
+    t.RankCount[r - 1] = n;
+    if (walk_open) {
+      if (n == 0 && t.RunLength != 0) {
+        walk_open = false;
+      } else if (n != 0) {
+        ++t.RunLength;
+      }
+    }
+  }
+  // The one place where the ace counts high.
+  if (t.RankCount[0] != 0 && t.RankCount[9] != 0 && t.RankCount[10] != 0 && t.RankCount[11] != 0 &&
+      t.RankCount[12] != 0) {
+    t.RunLength = kRoyalRun;
+  }
+}
+
+HandResult FindFlushes(Tally& t) {
+  t.FlushFlag = 0;
+  for (int s = 0; s < kSuits; ++s) {
+    if (t.TallyGrid[0][s] == kTableSlots) {
+      t.FlushFlag = 1;
+      if (HoldsRoyalRanks(t, s)) return HandResult::RoyalFlush;
+    }
+  }
+  return HandResult::NoHand;
+}
+
+bool SomeSuitRunsFive(const Tally& t) {
+  for (int s = 0; s < kSuits; ++s) {
+    if (t.SuitRunLength[s] == kRoyalRun) return true;
+  }
+  return false;
+}
+
+HandResult ClimbLadder(const Tally& t) {
+  if (t.FlushFlag == 1 && SomeSuitRunsFive(t)) return HandResult::StraightFlush;
+  if (t.QuadsFlag == 1) return HandResult::FourOfAKind;
+  if (t.TripsFlag == 1 && t.PairCount == 1) return HandResult::FullHouse;
+  if (t.FlushFlag == 1) return HandResult::Flush;
+  if (t.RunLength == kRoyalRun) return HandResult::Straight;
+  if (t.TripsFlag == 1) return HandResult::ThreeOfAKind;
+  if (t.PairCount == 2) return HandResult::TwoPair;
+  if (t.PairCount == 1) return HandResult::OnePair;
+  return HandResult::NoHand;
+}
+
+}  // namespace
+
+HandResult Classify(const Hand& hand) {
+  Tally t;
+  TallyCards(t, hand);
+  MeasureSuitRuns(t);
+  CountRanks(t);
+  const HandResult royal = FindFlushes(t);
+  return royal != HandResult::NoHand ? royal : ClimbLadder(t);
+}
+
+void Evaluator::EvaluateHand() {
+  const Hand hand = {session_.HandSlot[0], session_.HandSlot[1], session_.HandSlot[2],
+                     session_.HandSlot[3], session_.HandSlot[4]};
+  session_.HandResult = Classify(hand);
+  ShowOutcome();
+}
+
+void Evaluator::ShowOutcome() {
+  const HandResult result = session_.HandResult;
+  if (result == HandResult::NoHand) {
+    view_.ShowBanner("", BannerScheme::BannerBlank);
+  } else if (session_.RoundPhase == RoundPhase::PhaseBetting) {
+    view_.ShowBanner(session_.HandName[RowOf(result)], BannerScheme::BannerDealt);
+  } else if (result == HandResult::OnePair) {
+    view_.ShowBanner("", BannerScheme::BannerBlank);
+  } else {
+    const std::string text = session_.HandName[RowOf(result)] +
+                             "    win = " + std::to_string(bets_.PayAmount(RowOf(result)));
+    view_.ShowBanner(text, BannerScheme::BannerWin);
+  }
+}
+
+}  // namespace vortane

@@ -1,0 +1,31 @@
+#include "core/game.h"
+
+#include <algorithm>
+
+namespace vortane {
+
+Game::Game(TableView& view, RandomSource& random, Clock& clock, SettingsStore& store)
+    : view_(view),
+      random_(random),
+      clock_(clock),
+      cards_(session_, view, random, clock),
+      bets_(session_, view),
+      evaluator_(session_, view, bets_),
+      rounds_(session_, view, cards_, evaluator_, bets_),
+      idle_(session_, view),
+      options_(session_, view, store) {}
+
+void Game::Form1_Load() {
+  random_.Reseed(clock_.SecondsSinceMidnight());
+  std::copy(kHandNames.begin(), kHandNames.end(), session_.HandName.begin());
+  session_.PayMultiplier = kPayMultipliers;
+  session_.CreditBalance = kStartingBalance;
+  view_.ShowCredit(session_.CreditBalance);
+  bets_.RefreshPaytable();
+  cards_.ShowCardBacks();
+  options_.LoadOptions();
+  session_.IdleFrame = 0;
+  view_.RunTimer(Timer::tvv, Switch::On);
+}
+
+}  // namespace vortane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/bets.h"
+#include "core/cards.h"
+#include "core/evaluator.h"
+#include "core/idle_animation.h"
+#include "core/random.h"
+#include "core/round_controller.h"
+#include "core/session.h"
+#include "core/table_view.h"
+#include "options/options.h"
+#include "options/settings_store.h"
+
+namespace vortane {
+
+// The composition root: owns the one session and the parts of the game, and offers one handler
+// per window event. The window decides nothing; it forwards each event here.
+class Game {
+ public:
+  Game(TableView& view, RandomSource& random, Clock& clock, SettingsStore& store);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The start-up, run once when the table loads, after the window has centred itself.
+  void Form1_Load();
+
+  void DRAW_Click() { rounds_.DRAW_Click(); }
+  void pcard_MouseDown(int index) { rounds_.pcard_MouseDown(index); }
+  void Timer1_Timer() { rounds_.Timer1_Timer(); }
+  void tvv_Timer() { idle_.tvv_Timer(); }
+  void betup_Click() { bets_.BetUp(); }
+  void BETDOWN_Click() { bets_.BetDown(); }
+  void MENU_NEW_Click() { bets_.NewGame(); }
+  void Sound_OFF_Click() { options_.Sound_OFF_Click(); }
+  void Count_OFF_Click() { options_.Count_OFF_Click(); }
+
+  const GameSession& session() const { return session_; }
+
+ private:
+  GameSession session_;
+  TableView& view_;
+  RandomSource& random_;
+  Clock& clock_;
+  Cards cards_;
+  Bets bets_;
+  Evaluator evaluator_;
+  RoundController rounds_;
+  IdleAnimation idle_;
+  Options options_;
+};
+
+}  // namespace vortane

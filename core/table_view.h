@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/card.h"
+#include "core/session.h"
+
+namespace vortane {
+
+enum class Button : std::uint8_t { DRAW, betup, BETDOWN };
+enum class Timer : std::uint8_t { tvv, Timer1 };
+enum class MenuItem : std::uint8_t { Sound_OFF, Count_OFF };
+enum class Switch : std::uint8_t { Off, On };
+enum class HoldMark : std::uint8_t { NotHeld, Held };
+
+inline constexpr int kButtonCount = 3;
+inline constexpr int kTimerCount = 2;
+inline constexpr int kMenuItemCount = 2;
+
+constexpr Switch SwitchOf(bool on) { return on ? Switch::On : Switch::Off; }
+
+// The game's only way to change what the table shows. Every operation has changed its control
+// before it returns; ShowBanner and RepaintDraw also repaint at once.
+class TableView {
+ public:
+  virtual ~TableView() = default;
+
+  virtual void ShowCredit(std::int64_t n) = 0;
+  virtual void ShowBet(std::int16_t n) = 0;
+  virtual void ShowPayAmount(int row, std::int32_t n) = 0;
+  virtual void ShowCardFace(int slot, CardCode code) = 0;
+  virtual void ShowCardBack(int slot) = 0;
+  virtual void ShowHoldMarker(int slot, HoldMark held) = 0;
+  virtual void ShowBanner(std::string_view text, BannerScheme scheme) = 0;
+  virtual void EnableButton(Button button, Switch on) = 0;
+  // Does nothing while the table cannot take the focus (a dialog of the program is open).
+  virtual void FocusDraw() = 0;
+  virtual void RepaintDraw() = 0;
+  virtual void RunTimer(Timer timer, Switch on) = 0;
+  virtual void ShowIdleFrame(int frame) = 0;
+  virtual void Beep() = 0;
+  virtual void SetMenuCheck(MenuItem item, Switch on) = 0;
+  virtual bool MenuChecked(MenuItem item) = 0;
+};
+
+std::string_view NameOf(Button button);
+std::string_view NameOf(Timer timer);
+std::string_view NameOf(MenuItem item);
+std::string_view NameOf(Switch on);
+std::string_view NameOf(HoldMark held);
+std::string_view NameOf(BannerScheme scheme);
+
+}  // namespace vortane
