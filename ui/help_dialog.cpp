@@ -1,0 +1,79 @@
+#include "ui/help_dialog.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+#include <array>
+
+#include "ui/centre_on_screen.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace vortane {
+namespace {
+
+constexpr int kClientWidth = 8010;
+constexpr int kClientHeight = 4035;
+constexpr int kCommandLeft = 6000;
+constexpr int kCommandTop = 180;
+constexpr int kCommandWidth = 1590;
+constexpr int kCommandHeight = 465;
+// The top of ozzu(4) in the table's client area.
+constexpr int kBelowTableTop = 1410;
+
+struct HelpLine {
+  const char* name;
+  int left;
+  int top;
+  const char* text;
+};
+
+// From top to bottom; the lefts are irregular on purpose, as the page was laid out by hand.
+constexpr std::array<HelpLine, 12> kHelpLines{{
+    {"Label1", 315, 90, "ヴォルターネのヘルプ V1.2.1"},
+    {"Label2", 315, 450, "※操作は超簡単"},
+    {"Label3", 630, 765, "BET UP ：掛金＋１で最高１０まで"},
+    {"Label4", 630, 1080, "BET DOWN ：掛金－１"},
+    {"Label7", 630, 1395, "DRAW"},
+    {"Label5", 840, 1710, "最初のクリックで５枚のカードを引く"},
+    {"Label6", 1320, 2040, "残しておきたいカードの上でクリックしＨＯＬＤ"},
+    {"Label8", 840, 2340, "次のクリックでＨＯＬＤ以外のカードを引く"},
+    {"Label9", 840, 2655, "次のクリックで役が有ればクレジットアップで次ゲームへ"},
+    {"Label10", 45, 3015, "オプション"},
+    {"Label11", 135, 3330, "Sound_OFF：CREDITアップ時の音がうるさい場合ﾁｪｯｸ"},
+    {"Label12", 120, 3645, "Count_OFF： CREDITアップ時１ずつｱｯﾌﾟするのがうっとうしい場合ﾁｪｯｸ"},
+}};
+
+void AddHelpLine(QWidget& page, const HelpLine& line) {
+  auto* label = new QLabel(QString::fromUtf8(line.text), &page);
+  label->setObjectName(QString::fromLatin1(line.name));
+  label->setFont(SystemFont());
+  label->move(Px(line.left), Px(line.top));
+  label->adjustSize();
+}
+
+}  // namespace
+
+HelpDialog::HelpDialog(QWidget& table)
+    : OkDialog(table, QStringLiteral("VORTANE  HELP"), {Px(kClientWidth), Px(kClientHeight)}) {
+  for (const HelpLine& line : kHelpLines) AddHelpLine(*this, line);
+  Command1().setFont(SystemFont());
+  Command1().setGeometry(Px(kCommandLeft), Px(kCommandTop), Px(kCommandWidth), Px(kCommandHeight));
+}
+
+QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer_top) {
+  const int left = CentredOuterPosition(screen.size(), outer_dialog).x();
+  return {screen.left() + left, table_outer_top + Px(kBelowTableTop)};
+}
+
+void OpenHelpDialog(QWidget& table) {
+  HelpDialog dialog(table);
+  if (const QScreen* screen = dialog.screen()) {
+    // move() places a top-level window by its outer top-left corner.
+    dialog.move(HelpDialogOuterPosition(screen->geometry(), OuterSize(dialog),
+                                        table.frameGeometry().top()));
+  }
+  dialog.exec();
+}
+
+}  // namespace vortane
