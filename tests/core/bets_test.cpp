@@ -1,0 +1,175 @@
+#include "core/bets.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/recording_view.h"
+#include "tests/support/game_fixture.h"
+
+namespace vortane {
+namespace {
+
+using testing::GameFixture;
+
+class BetsTest : public ::testing::Test {
+ protected:
+  BetsTest() { session.PayMultiplier = kPayMultipliers; }
+  void Stand(std::int64_t balance, std::int16_t bet) {
+    session.CreditBalance = balance;
+    session.BetAmount = bet;
+  }
+
+  GameSession session;
+  RecordingView view;
+  Bets bets{session, view};
+};
+
+TEST_F(BetsTest, PayAmountIsTheMultiplierTimesTheBet) {
+  Stand(0, 10);
+  EXPECT_EQ(bets.PayAmount(0), 50000);
+  EXPECT_EQ(bets.PayAmount(7), 20);
+  EXPECT_EQ(bets.PayAmount(8), 0);
+  Stand(0, 0);
+  for (int row = 0; row < kPaytableRows; ++row) EXPECT_EQ(bets.PayAmount(row), 0);
+}
+
+struct BetCase {
+  const char* what;
+  std::int64_t balance;
+  std::int16_t bet;
+  void (Bets::*click)();
+  std::int64_t balance_after;
+  std::int16_t bet_after;
+  std::vector<std::string> calls;
+};
+
+const std::vector<std::string> kPaytableAtBet2 = {
+    "ShowPayAmount(0,10000)", "ShowPayAmount(1,2000)", "ShowPayAmount(2,800)",
+    "ShowPayAmount(3,140)",   "ShowPayAmount(4,100)",  "ShowPayAmount(5,50)",
+    "ShowPayAmount(6,10)",    "ShowPayAmount(7,4)",    "ShowPayAmount(8,0)"};
+const std::vector<std::string> kPaytableAtBet1 = {
+    "ShowPayAmount(0,5000)", "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
+    "ShowPayAmount(3,70)",   "ShowPayAmount(4,50)",   "ShowPayAmount(5,25)",
+    "ShowPayAmount(6,5)",    "ShowPayAmount(7,2)",    "ShowPayAmount(8,0)"};
+
+std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& mid,
+                              const std::vector<std::string>& tail) {
+  head.insert(head.end(), mid.begin(), mid.end());
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+TEST_F(BetsTest, BetButtonsMoveSingleCreditsAndSetBetDownsState) {
+  const BetCase cases[] = {
+      {"raise from 1", 49, 1, &Bets::BetUp, 48, 2,
+       Join({"ShowCredit(48)", "ShowBet(2)"}, kPaytableAtBet2, {"EnableButton(BETDOWN,on)"})},
+      {"raise at 10 stops at once", 40, 10, &Bets::BetUp, 40, 10, {}},
+      {"raise with an empty balance at bet 1",
+       0,
+       1,
+       &Bets::BetUp,
+       0,
+       1,
+       {"EnableButton(BETDOWN,off)"}},
+      {"raise with an empty balance at bet 3",
+       0,
+       3,
+       &Bets::BetUp,
+       0,
+       3,
+       {"EnableButton(BETDOWN,on)"}},
+      {"lower at 2", 10, 2, &Bets::BetDown, 11, 1,
+       Join({"ShowCredit(11)", "ShowBet(1)"}, kPaytableAtBet1, {"EnableButton(BETDOWN,off)"})},
+      {"lower at 3 keeps BET DOWN as it is", 10, 3, &Bets::BetDown, 11, 2,
+       Join({"ShowCredit(11)", "ShowBet(2)"}, kPaytableAtBet2, {})},
+      {"lower at 1 moves nothing", 10, 1, &Bets::BetDown, 10, 1, {"EnableButton(BETDOWN,off)"}},
+  };
+  for (const BetCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stand(c.balance, c.bet);
+    view.ClearLog();
+    (bets.*c.click)();
+    EXPECT_EQ(session.CreditBalance, c.balance_after);
+    EXPECT_EQ(session.BetAmount, c.bet_after);
+    EXPECT_EQ(view.log(), c.calls);
+  }
+}
+
+TEST_F(BetsTest, NewGameSetsTheBalanceRatherThanAddingToIt) {
+  const struct {
+    const char* what;
+    std::int64_t balance;
+    std::int16_t bet;
+    RoundPhase phase;
+  } cases[] = {{"locked table", 0, 0, RoundPhase::PhaseBetting},
+               {"mid-hand", 12, 7, RoundPhase::PhaseHolding},
+               {"before settling", 3, 2, RoundPhase::PhaseCollecting}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stand(c.balance, c.bet);
+    session.RoundPhase = c.phase;
+    view.ClearLog();
+    bets.NewGame();
+    EXPECT_EQ(session.CreditBalance, 49);
+    EXPECT_EQ(session.BetAmount, 1);
+    EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
+    EXPECT_EQ(view.log(), Join({"ShowCredit(49)", "ShowBet(1)", "EnableButton(DRAW,on)",
+                                "EnableButton(betup,on)", "EnableButton(BETDOWN,off)"},
+                               kPaytableAtBet1, {}));
+  }
+}
+
+class BetsOnTheTable : public GameFixture {};
+
+TEST_F(BetsOnTheTable, NineRaisesReachTheLimitOfTen) {
+  for (int i = 0; i < 9; ++i) game.betup_Click();
+  EXPECT_EQ(session().BetAmount, 10);
+  EXPECT_EQ(session().CreditBalance, 40);
+  EXPECT_EQ(view.table().ozzu[0], "50000");
+  EXPECT_EQ(view.table().ozzu[7], "20");
+  EXPECT_TRUE(view.Enabled(Button::BETDOWN));
+  game.betup_Click();
+  EXPECT_EQ(session().BetAmount, 10);
+  EXPECT_EQ(session().CreditBalance, 40);
+  EXPECT_TRUE(view.Enabled(Button::betup));
+}
+
+TEST_F(BetsOnTheTable, NewGameLeavesCardsHoldsBannerAndTimersAsTheyStand) {
+  ClickDrawPicking({0, 13, 2, 3, 4});  // a pair of aces
+  Hold({0, 1});
+  const auto table_before = view.table();
+  game.MENU_NEW_Click();
+  EXPECT_EQ(view.table().card_place, table_before.card_place);
+  EXPECT_EQ(view.table().held, table_before.held);
+  EXPECT_EQ(view.table().banner, table_before.banner);
+  EXPECT_EQ(view.table().running, table_before.running);
+  EXPECT_EQ(view.table().idle_frame, table_before.idle_frame);
+  EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, 5>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+}
+
+TEST(BetButtons, AnySequenceKeepsBalancePlusBetAndTheBetWithinOneToTen) {
+  GameSession session;
+  session.PayMultiplier = kPayMultipliers;
+  RecordingView view;
+  Bets bets(session, view);
+  std::mt19937 random(20261220);
+  for (std::int64_t start : {0, 1, 5, 49}) {
+    session.CreditBalance = start;
+    session.BetAmount = 1;
+    for (int i = 0; i < 5000; ++i) {
+      (random() % 2 == 0) ? bets.BetUp() : bets.BetDown();
+      ASSERT_EQ(session.CreditBalance + session.BetAmount, start + 1);
+      ASSERT_GE(session.BetAmount, 1);
+      ASSERT_LE(session.BetAmount, 10);
+      ASSERT_GE(session.CreditBalance, 0);
+      ASSERT_EQ(view.Enabled(Button::BETDOWN), session.BetAmount > 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vortane

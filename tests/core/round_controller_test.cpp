@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_fixture.h"
+
+namespace vortane {
+namespace {
+
+// Hands by their codes; see the card layout: suit = code / 13, rank = code % 13.
+const std::vector<CardCode> kNoHand = {0, 15, 30, 45, 8};        // A 3 5 7 9, mixed suits
+const std::vector<CardCode> kNoHandToo = {1, 16, 31, 46, 9};     // 2 4 6 8 10
+const std::vector<CardCode> kOnePair = {1, 14, 30, 47, 10};      // 2 2 5 9 J
+const std::vector<CardCode> kTwoPair = {1, 14, 34, 47, 0};       // 2 2 9 9 A
+const std::vector<CardCode> kRoyalFlush = {35, 36, 37, 38, 26};  // 10..A of hearts
+// Dealt before a draw of any of the hands above: it shares no card with them.
+const std::vector<CardCode> kDealt = {3, 18, 41, 7, 50};  // 4 6 3 8 Q
+
+class RoundTest : public testing::GameFixture {
+ protected:
+  // Deal, hold nothing, then draw the given hand.
+  void PlayTo(const std::vector<CardCode>& final_hand) {
+    ClickDrawPicking(kDealt);
+    ClickDrawPicking(final_hand);
+  }
+  void Raise(int times) {
+    for (int i = 0; i < times; ++i) game.betup_Click();
+  }
+  void ExpectOpenForBetting(std::int64_t balance) {
+    EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+    EXPECT_EQ(session().CreditBalance, balance);
+    EXPECT_EQ(session().BetAmount, 1);
+    EXPECT_TRUE(view.Enabled(Button::DRAW));
+    EXPECT_TRUE(view.Enabled(Button::betup));
+    EXPECT_FALSE(view.Enabled(Button::BETDOWN));
+    EXPECT_FALSE(view.Running(Timer::Timer1));
+    EXPECT_TRUE(view.Running(Timer::tvv));
+  }
+};
+
+TEST_F(RoundTest, TheDealStopsTheAnimationDisablesTheBetsAndJudgesWhileStillBetting) {
+  ClickDrawPicking(kOnePair);
+  EXPECT_TRUE(view.LogIs({"RunTimer(tvv,off)", "ShowIdleFrame(0)", "EnableButton(betup,off)",
+                          "EnableButton(BETDOWN,off)", "ShowCardFace(0,1)", "ShowCardFace(1,14)",
+                          "ShowCardFace(2,30)", "ShowCardFace(3,47)", "ShowCardFace(4,10)",
+                          "ShowBanner(ワンペア,BannerDealt)"}));
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+  EXPECT_TRUE(view.Enabled(Button::DRAW));
+}
+
+TEST_F(RoundTest, TheDrawJudgesWhileStillHolding) {
+  ClickDrawPicking(kDealt);
+  view.ClearLog();
+  ClickDrawPicking(kTwoPair);
+  ASSERT_FALSE(view.log().empty());
+  EXPECT_EQ(view.log().back(), "ShowBanner(ツーペア    win = 2,BannerWin)");
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseCollecting);
+}
+
+TEST_F(RoundTest, HoldsToggleOnlyWhileHolding) {
+  game.pcard_MouseDown(2);
+  EXPECT_EQ(session().HoldFlag[2], 0) << "betting";
+  ClickDrawPicking(kNoHand);
+  view.ClearLog();
+  Hold({2, 4, 2});
+  EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, 5>{0, 0, 0, 0, 1}));
+  EXPECT_TRUE(
+      view.LogIs({"ShowHoldMarker(2,yes)", "ShowHoldMarker(4,yes)", "ShowHoldMarker(2,no)"}));
+  ClickDrawPicking({20, 21, 22, 23});
+  view.ClearLog();
+  game.pcard_MouseDown(0);
+  EXPECT_EQ(session().HoldFlag[0], 0) << "collecting";
+  EXPECT_TRUE(view.log().empty());
+}
+
+TEST_F(RoundTest, ALosingHandSetsUpTheNextRoundAtTheThirdClick) {
+  PlayTo(kOnePair);
+  view.ClearLog();
+  game.DRAW_Click();
+  EXPECT_TRUE(
+      view.LogIs({"EnableButton(DRAW,off)",   "RepaintDraw()",         "ShowBet(1)",
+                  "ShowPayAmount(0,5000)",    "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
+                  "ShowPayAmount(3,70)",      "ShowPayAmount(4,50)",   "ShowPayAmount(5,25)",
+                  "ShowPayAmount(6,5)",       "ShowPayAmount(7,2)",    "ShowPayAmount(8,0)",
+                  "ShowHoldMarker(0,no)",     "ShowHoldMarker(1,no)",  "ShowHoldMarker(2,no)",
+                  "ShowHoldMarker(3,no)",     "ShowHoldMarker(4,no)",  "ShowCardBack(0)",
+                  "ShowCardBack(1)",          "ShowCardBack(2)",       "ShowCardBack(3)",
+                  "ShowCardBack(4)",          "ShowCredit(48)",        "EnableButton(DRAW,on)",
+                  "EnableButton(betup,on)",   "FocusDraw()",           "EnableButton(BETDOWN,off)",
+                  "ShowBanner(,BannerBlank)", "RunTimer(tvv,on)"}));
+  ExpectOpenForBetting(48);
+  EXPECT_EQ(view.table().beeps, 0);
+}
+
+TEST_F(RoundTest, TwoPairAtBetThreeCountsUpSixCreditsWithSixBeeps) {
+  Raise(2);
+  PlayTo(kTwoPair);
+  game.DRAW_Click();
+  EXPECT_EQ(session().PayoutPending, 6);
+  EXPECT_TRUE(view.Running(Timer::Timer1));
+  EXPECT_FALSE(view.Enabled(Button::DRAW));
+  for (int tick = 1; tick <= 6; ++tick) {
+    game.Timer1_Timer();
+    EXPECT_EQ(session().CreditBalance, 47 + tick);
+    EXPECT_EQ(view.table().beeps, tick);
+    EXPECT_TRUE(view.Running(Timer::Timer1));
+  }
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseCollecting);
+  game.Timer1_Timer();  // the seventh adds nothing and sets up the next round
+  ExpectOpenForBetting(47 + 6 - 1);
+  EXPECT_EQ(view.table().beeps, 6);
+}
+
+TEST_F(RoundTest, CountUpOffAddsTheWinAtOnceInsideTheClick) {
+  game.Count_OFF_Click();
+  Raise(2);
+  PlayTo(kTwoPair);
+  game.DRAW_Click();
+  EXPECT_FALSE(view.Running(Timer::Timer1));
+  ExpectOpenForBetting(47 + 6 - 1);
+  EXPECT_EQ(view.table().beeps, 0);
+  EXPECT_EQ(session().PayoutPending, 6) << "keeps the amount of the last paying settlement";
+}
+
+TEST_F(RoundTest, OnlyACountUpOffOfExactlyOneSkipsTheCountUp) {
+  store.WriteValue("ZRW38204", "VORTANE", "COUNT", "2");
+  StartUp();
+  EXPECT_TRUE(view.Checked(MenuItem::Count_OFF));
+  PlayTo(kTwoPair);
+  game.DRAW_Click();
+  EXPECT_TRUE(view.Running(Timer::Timer1));
+  EXPECT_EQ(RunCountUp(), 3);
+}
+
+TEST_F(RoundTest, SoundIsReadOnEveryTickCountUpOffOnlyAtTheSettlement) {
+  Raise(9);
+  PlayTo(kTwoPair);
+  game.DRAW_Click();  // 20 credits to count
+  game.Timer1_Timer();
+  game.Sound_OFF_Click();
+  game.Count_OFF_Click();
+  game.Timer1_Timer();
+  game.Timer1_Timer();
+  EXPECT_EQ(view.table().beeps, 1);
+  game.Sound_OFF_Click();
+  EXPECT_EQ(RunCountUp(), 18);
+  EXPECT_EQ(view.table().beeps, 1 + 17);
+  ExpectOpenForBetting(40 + 20 - 1);
+}
+
+TEST_F(RoundTest, ARoyalFlushAtBetTenPaysFiftyThousand) {
+  Raise(9);
+  PlayTo(kRoyalFlush);
+  EXPECT_EQ(view.table().banner, "ロイヤルストレートフラシュ    win = 50000");
+  game.DRAW_Click();
+  EXPECT_EQ(session().PayoutPending, 50000);
+  EXPECT_EQ(RunCountUp(), 50001);
+  ExpectOpenForBetting(40 + 50000 - 1);
+}
+
+TEST_F(RoundTest, TheLastCreditIsPlayedAndAnEmptyBalanceLocksTheTable) {
+  for (int round = 0; round < 48; ++round) {
+    PlayTo(kOnePair);
+    game.DRAW_Click();
+  }
+  ExpectOpenForBetting(1);
+  PlayTo(kOnePair);
+  game.DRAW_Click();
+  ExpectOpenForBetting(0);  // balance 1 at StartRound: bet 1, balance 0, DRAW enabled
+
+  PlayTo(kOnePair);
+  view.ClearLog();
+  game.DRAW_Click();
+  EXPECT_EQ(session().BetAmount, 0);
+  EXPECT_EQ(session().CreditBalance, 0);
+  EXPECT_FALSE(view.Enabled(Button::DRAW));
+  EXPECT_FALSE(view.Enabled(Button::betup));
+  EXPECT_FALSE(view.Enabled(Button::BETDOWN));
+  EXPECT_TRUE(view.Running(Timer::tvv));
+  EXPECT_EQ(view.table().banner_scheme, BannerScheme::BannerBlank);
+  for (const std::string& amount : view.table().ozzu) EXPECT_EQ(amount, "0");
+  for (int place : view.table().card_place) EXPECT_EQ(place, RecordingView::kCardBack);
+  EXPECT_EQ(view.table().draw_focus_requests, 49) << "no focus for a locked DRAW";
+
+  game.MENU_NEW_Click();
+  ExpectOpenForBetting(49);
+  EXPECT_EQ(view.table().ozzu[0], "5000");
+}
+
+TEST_F(RoundTest, NewGameDuringACountUpAddsTheRestToTheFreshBalance) {
+  Raise(2);
+  PlayTo(kTwoPair);
+  game.DRAW_Click();
+  game.Timer1_Timer();
+  game.Timer1_Timer();
+  game.MENU_NEW_Click();
+  EXPECT_EQ(view.table().credit, "49");
+  EXPECT_TRUE(view.Running(Timer::Timer1));
+  ClickDrawPicking(kNoHand);  // a hand dealt meanwhile is set aside by the last tick
+  EXPECT_EQ(RunCountUp(), 5);
+  ExpectOpenForBetting(49 + 4 - 1);
+  for (int place : view.table().card_place) EXPECT_EQ(place, RecordingView::kCardBack);
+}
+
+TEST_F(RoundTest, ASettlementDuringAnEarlierCountUpTakesOverItsAmount) {
+  Raise(2);
+  PlayTo(kTwoPair);
+  game.DRAW_Click();  // 6 to count
+  game.Timer1_Timer();
+  game.MENU_NEW_Click();
+  PlayTo(kOnePair);
+  game.DRAW_Click();  // pays nothing: the count-up goes on as it was
+  EXPECT_EQ(session().PayoutPending, 5);
+  EXPECT_TRUE(view.Running(Timer::Timer1));
+  EXPECT_EQ(session().CreditBalance, 48);
+
+  PlayTo(kTwoPair);
+  game.DRAW_Click();  // bet 1: the pending amount becomes 2
+  EXPECT_EQ(session().PayoutPending, 2);
+  EXPECT_EQ(RunCountUp(), 3);
+  EXPECT_EQ(session().CreditBalance, 48 + 2 - 1);
+}
+
+TEST_F(RoundTest, HoldMarkersShownAtNewGameStayUntilTheNextRoundIsSetUp) {
+  ClickDrawPicking(kNoHand);
+  Hold({1, 3});
+  game.MENU_NEW_Click();
+  ClickDrawPicking(kNoHandToo);
+  EXPECT_EQ(view.table().held, (std::array<bool, 5>{false, true, false, true, false}));
+  EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, 5>{}));
+  ClickDrawPicking({20, 34, 48, 5, 11});  // pays nothing
+  game.DRAW_Click();
+  EXPECT_EQ(view.table().held, (std::array<bool, 5>{}));
+}
+
+TEST_F(RoundTest, AllFiveHeldAnnouncesTheDealtHandAgainWithItsAmount) {
+  ClickDrawPicking(kTwoPair);
+  EXPECT_EQ(view.table().banner, "ツーペア");
+  Hold({0, 1, 2, 3, 4});
+  view.ClearLog();
+  game.DRAW_Click();
+  EXPECT_TRUE(view.LogIs({"ShowBanner(ツーペア    win = 2,BannerWin)"}));
+}
+
+}  // namespace
+}  // namespace vortane

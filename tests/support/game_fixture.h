@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/game.h"
+#include "core/recording_view.h"
+#include "options/settings_store.h"
+#include "tests/support/scripted_random.h"
+
+namespace vortane::testing {
+
+// A whole game on the headless table, started up, with a scripted generator so that every deal
+// and draw is exact.
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { StartUp(); }
+
+  void StartUp() {
+    game.Form1_Load();
+    view.ClearLog();
+  }
+  // The Click of DRAW that deals or draws, picking these cards in this order.
+  void ClickDrawPicking(const std::vector<CardCode>& codes) {
+    random.Add(codes);
+    game.DRAW_Click();
+  }
+  void Hold(std::initializer_list<int> slots) {
+    for (int slot : slots) game.pcard_MouseDown(slot);
+  }
+  // Ticks of Timer1 while it runs; returns how many there were.
+  int RunCountUp() {
+    int ticks = 0;
+    while (view.Running(Timer::Timer1)) {
+      game.Timer1_Timer();
+      ++ticks;
+    }
+    return ticks;
+  }
+  const GameSession& session() const { return game.session(); }
+
+  RecordingView view;
+  ScriptedRandom random;
+  FixedClock clock;
+  MemorySettingsStore store;
+  Game game{view, random, clock, store};
+};
+
+}  // namespace vortane::testing
