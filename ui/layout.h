@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <string_view>
+
+#include "core/session.h"
+#include "core/table_view.h"
+#include "ui/twips.h"
+
+// Where everything stands on the table, in twips as the layout was drawn, so that the table and
+// this file can be read side by side. Positions are top-left corners in the client area.
+namespace vortane::layout {
+
+struct Place {
+  int left;
+  int top;
+};
+
+struct Box {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr QPoint PxPoint(Place place) { return {Px(place.left), Px(place.top)}; }
+constexpr QRect PxRect(Box box) {
+  return {Px(box.left), Px(box.top), Px(box.width), Px(box.height)};
+}
+
+inline constexpr QRgb kTableGreen = qRgb(0, 128, 0);
+inline constexpr QRgb kYellow = qRgb(255, 255, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+struct Colours {
+  QRgb back;
+  QRgb text;
+};
+
+// Green on green hides a label on the table while it keeps its place.
+inline constexpr Colours kHidden{kTableGreen, kTableGreen};
+inline constexpr Colours kHeldMarker{kYellow, kRed};
+
+// Indexed by BannerScheme.
+inline constexpr std::array<Colours, 3> kBannerColours = {kHidden, Colours{kYellow, kRed},
+                                                          Colours{kRed, kYellow}};
+
+constexpr Colours BannerColours(BannerScheme scheme) {
+  return kBannerColours[static_cast<int>(scheme)];
+}
+constexpr Colours HoldMarkerColours(HoldMark held) {
+  return held == HoldMark::Held ? kHeldMarker : kHidden;
+}
+
+inline constexpr std::string_view kCaption = "ヴォルターネ(Vortane:Win32)";
+inline constexpr int kClientWidth = 6825;
+inline constexpr int kClientHeight = 5145;
+
+// The white frames around the paytable, the BET readout and the CREDIT readout.
+inline constexpr Box kShape1{180, 240, 2970, 2625};
+inline constexpr Box kShape3{3360, 240, 855, 495};
+inline constexpr Box kShape2{4320, 240, 1695, 495};
+
+struct Caption {
+  Place place;
+  std::string_view text;
+};
+
+inline constexpr Caption kLabel12{{3480, 360}, "BET"};
+inline constexpr Caption kBET{{3960, 360}, "1"};
+inline constexpr Caption kLabel10{{4440, 360}, "CREDIT"};
+inline constexpr Caption kCredit{{5280, 360}, "0"};
+
+inline constexpr Box kVvico{6120, 240, 480, 480};
+
+struct ButtonSpec {
+  Box box;
+  std::string_view text;
+};
+
+inline constexpr ButtonSpec kBetup{{3360, 855, 1575, 960}, "BET UP"};
+inline constexpr ButtonSpec kBETDOWN{{5040, 855, 1560, 960}, "BET DOWN"};
+inline constexpr ButtonSpec kDRAW{{3360, 1920, 3270, 915}, "DRAW"};
+
+// The result banner; it widens to the right from here.
+inline constexpr Place kLabel11{1680, 2925};
+
+inline constexpr int kCardTop = 3255;
+inline constexpr int kCardWidth = 1065;
+inline constexpr int kCardHeight = 1440;
+inline constexpr std::array<int, kTableSlots> kCardLefts = {150, 1500, 2850, 4245, 5595};
+
+constexpr Box CardBox(int slot) { return {kCardLefts[slot], kCardTop, kCardWidth, kCardHeight}; }
+
+inline constexpr std::string_view kHoldText = "HOLD";
+inline constexpr int kHoldTop = 4755;
+inline constexpr std::array<int, kTableSlots> kHoldLefts = {420, 1785, 3150, 4515, 5880};
+
+constexpr Place HoldPlace(int slot) { return {kHoldLefts[slot], kHoldTop}; }
+
+// The paytable: the amount ozzu(r) at the left, the fixed half-width name at the right, both in
+// the row's colour. The two tops of a row differ by up to 45 twips; these are where they stand.
+inline constexpr int kOzzuLeft = 330;
+inline constexpr int kNameLeft = 1230;
+
+struct PaytableRow {
+  int amount_top;
+  int name_top;
+  std::string_view name;
+  QRgb colour;
+};
+
+inline constexpr std::array<PaytableRow, kPaytableRows> kPaytable = {{
+    {330, 330, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
+    {600, 600, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
+    {900, 870, "ﾌｫｱｶｰｽﾞ", kRed},
+    {1140, 1140, "ﾌﾙﾊｳｽ", kYellow},
+    {1410, 1410, "ﾌﾗｼｭ", kYellow},
+    {1680, 1725, "ｽﾄﾚｰﾄ", kYellow},
+    {1950, 1995, "ｽﾘｰｶｰｽﾞ", kWhite},
+    {2220, 2265, "ﾂｰﾍﾟｱ", kWhite},
+    {2490, 2535, "ﾜﾝﾍﾟｱ", kWhite},
+}};
+
+constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytable[row].amount_top}; }
+constexpr Place NamePlace(int row) { return {kNameLeft, kPaytable[row].name_top}; }
+
+}  // namespace vortane::layout

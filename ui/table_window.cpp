@@ -1,0 +1,318 @@
+#include "ui/table_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+#include "ui/centre_on_screen.h"
+#include "ui/fonts.h"
+#include "ui/help_dialog.h"
+#include "ui/layout.h"
+#include "ui/table_controls.h"
+#include "ui/version_dialog.h"
+
+namespace vortane {
+namespace {
+
+using layout::PxPoint;
+using layout::PxRect;
+
+constexpr int kTvvMilliseconds = 500;
+constexpr int kTimer1Milliseconds = 100;
+
+QString TextOf(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetColours(QLabel& label, layout::Colours colours) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, QColor(colours.back));
+  palette.setColor(QPalette::WindowText, QColor(colours.text));
+  label.setPalette(palette);
+}
+
+// Labels keep their left edge and widen or narrow to the right with their text.
+void SetText(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.adjustSize();
+}
+
+}  // namespace
+
+TableWindow::TableWindow() : table_(new Felt(this)) {
+  setWindowTitle(TextOf(layout::kCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  table_->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
+  setCentralWidget(table_);
+  // The shapes first, so that every label stands in front of them.
+  new Outline(PxRect(layout::kShape1), table_);
+  new Outline(PxRect(layout::kShape3), table_);
+  new Outline(PxRect(layout::kShape2), table_);
+  BuildPaytable();
+  BuildReadouts();
+  BuildButtons();
+  BuildCards();
+  BuildMenus();
+  // The window takes the size of the table and the menu bar, and keeps it.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tvv_.setInterval(kTvvMilliseconds);
+  Timer1_.setInterval(kTimer1Milliseconds);
+  Timer1_.setTimerType(Qt::PreciseTimer);
+}
+
+TableWindow::~TableWindow() = default;
+
+QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, QRgb back, QRgb text_colour) {
+  auto* label = new QLabel(table_);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(SystemFont());
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setAutoFillBackground(true);
+  SetColours(*label, {back, text_colour});
+  label->move(place);
+  label->setFixedHeight(kSystemLineHeight);
+  SetText(*label, TextOf(text));
+  return label;
+}
+
+void TableWindow::BuildPaytable() {
+  for (int row = 0; row < kPaytableRows; ++row) {
+    const layout::PaytableRow& spec = layout::kPaytable[row];
+    ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", layout::kTableGreen, spec.colour);
+    ozzu_[row]->setObjectName(QStringLiteral("ozzu(%1)").arg(row));
+    QLabel* name =
+        AddLabel(PxPoint(layout::NamePlace(row)), spec.name, layout::kTableGreen, spec.colour);
+    name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+  }
+}
+
+void TableWindow::BuildReadouts() {
+  using layout::kTableGreen;
+  using layout::kWhite;
+  AddLabel(PxPoint(layout::kLabel12.place), layout::kLabel12.text, kTableGreen, kWhite)
+      ->setObjectName("Label12");
+  BET_ = AddLabel(PxPoint(layout::kBET.place), layout::kBET.text, kTableGreen, kWhite);
+  BET_->setObjectName("BET");
+  // The digits of the bet stand straight on the cloth.
+  BET_->setAutoFillBackground(false);
+  AddLabel(PxPoint(layout::kLabel10.place), layout::kLabel10.text, kTableGreen, kWhite)
+      ->setObjectName("Label10");
+  credit_ = AddLabel(PxPoint(layout::kCredit.place), layout::kCredit.text, kTableGreen, kWhite);
+  credit_->setObjectName("credit");
+  vvico_ = new ImageView(PxRect(layout::kVvico), table_);
+  vvico_->setObjectName("vvico");
+  Label11_ = AddLabel(PxPoint(layout::kLabel11), "", kTableGreen, kTableGreen);
+  Label11_->setObjectName("Label11");
+}
+
+void TableWindow::BuildButtons() {
+  betup_ = new TableButton(TextOf(layout::kBetup.text), PxRect(layout::kBetup.box), table_);
+  betup_->setObjectName("betup");
+  BETDOWN_ = new TableButton(TextOf(layout::kBETDOWN.text), PxRect(layout::kBETDOWN.box), table_);
+  BETDOWN_->setObjectName("BETDOWN");
+  BETDOWN_->setEnabled(false);
+  DRAW_ = new TableButton(TextOf(layout::kDRAW.text), PxRect(layout::kDRAW.box), table_);
+  DRAW_->setObjectName("DRAW");
+  setTabOrder(DRAW_, betup_);
+  setTabOrder(betup_, BETDOWN_);
+  DRAW_->setFocus(Qt::OtherFocusReason);
+}
+
+void TableWindow::BuildCards() {
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    pcard_[slot] = new CardPlace(PxRect(layout::CardBox(slot)), table_);
+    pcard_[slot]->setObjectName(QStringLiteral("pcard(%1)").arg(slot));
+    HOLD_[slot] = AddLabel(PxPoint(layout::HoldPlace(slot)), layout::kHoldText,
+                           layout::kHidden.back, layout::kHidden.text);
+    HOLD_[slot]->setObjectName(QStringLiteral("HOLD(%1)").arg(slot));
+  }
+}
+
+void TableWindow::BuildMenus() {
+  // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
+  menuBar()->setNativeMenuBar(false);
+  QMenu* game = menuBar()->addMenu("GAME(&G)");
+  MENU_NEW_ = game->addAction("NEW_GAME(&N)");
+  MENU_END_ = game->addAction("END(&E)");
+  QMenu* options = menuBar()->addMenu("OPT(&O)");
+  Sound_OFF_ = options->addAction("Sound_OFF");
+  Count_OFF_ = options->addAction("Count_OFF");
+  QMenu* help = menuBar()->addMenu("HELP(&H)");
+  MENU_POKERHELP_ = help->addAction("POKERHELP(&P)");
+  MENU_VASION_ = help->addAction("VERSION(&V)");
+  for (QAction* option : {Sound_OFF_, Count_OFF_}) option->setCheckable(true);
+  MENU_NEW_->setObjectName("MENU_NEW");
+  MENU_END_->setObjectName("MENU_END");
+  Sound_OFF_->setObjectName("Sound_OFF");
+  Count_OFF_->setObjectName("Count_OFF");
+  MENU_POKERHELP_->setObjectName("MENU_POKERHELP");
+  MENU_VASION_->setObjectName("MENU_VASION");
+}
+
+template <typename Sender, typename Signal>
+void TableWindow::Forward(Sender* sender, Signal signal, void (Game::*handler)()) {
+  forwarded_.push_back(connect(sender, signal, this, [this, handler] { (game_->*handler)(); }));
+}
+
+void TableWindow::ForwardCardPress(int slot) {
+  forwarded_.push_back(connect(pcard_[slot], &CardPlace::Pressed, this,
+                               [this, slot] { game_->pcard_MouseDown(slot); }));
+}
+
+void TableWindow::ForwardOptionChoice(QAction* action, void (Game::*handler)()) {
+  forwarded_.push_back(
+      connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+        // Qt has already flipped the mark; the option's own handler sets it.
+        action->setChecked(!checked);
+        (game_->*handler)();
+      }));
+}
+
+void TableWindow::Attach(Game& game) {
+  game_ = &game;
+  Forward(DRAW_, &QPushButton::clicked, &Game::DRAW_Click);
+  Forward(betup_, &QPushButton::clicked, &Game::betup_Click);
+  Forward(BETDOWN_, &QPushButton::clicked, &Game::BETDOWN_Click);
+  for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
+  Forward(&Timer1_, &QTimer::timeout, &Game::Timer1_Timer);
+  Forward(&tvv_, &QTimer::timeout, &Game::tvv_Timer);
+  Forward(MENU_NEW_, &QAction::triggered, &Game::MENU_NEW_Click);
+  ForwardOptionChoice(Sound_OFF_, &Game::Sound_OFF_Click);
+  ForwardOptionChoice(Count_OFF_, &Game::Count_OFF_Click);
+  forwarded_.push_back(connect(MENU_END_, &QAction::triggered, this, &TableWindow::EndProgram));
+  forwarded_.push_back(
+      connect(MENU_POKERHELP_, &QAction::triggered, this, [this] { OpenHelpDialog(*this); }));
+  forwarded_.push_back(connect(MENU_VASION_, &QAction::triggered, this,
+                               [this] { OpenVersionDialog(*this, Pictures().icon()); }));
+}
+
+void TableWindow::Load() {
+  adjustSize();
+  CentreOnScreen(*this);
+  game_->Form1_Load();
+  // Asked for after the start-up, whose card backs are the store's first request.
+  setWindowIcon(Pictures().icon());
+}
+
+void TableWindow::EndProgram() {
+  tvv_.stop();
+  Timer1_.stop();
+  for (const QMetaObject::Connection& connection : forwarded_) disconnect(connection);
+  forwarded_.clear();
+  // exit, not quit: nothing may hold the end up, and pending credits are dropped.
+  QCoreApplication::exit(0);
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+  EndProgram();
+  event->accept();
+}
+
+void TableWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  RecentreOnceFrameIsKnown();
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  RecentreOnceFrameIsKnown();
+}
+
+// A window manager tells the size of its frame only once the window is on screen; the table
+// was centred without it, so it is centred again, once, when the frame is known.
+void TableWindow::RecentreOnceFrameIsKnown() {
+  if (frame_known_ || windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
+    return;
+  }
+  frame_known_ = true;
+  CentreOnScreen(*this);
+}
+
+PictureStore& TableWindow::Pictures() {
+  if (!pictures_) pictures_.emplace();
+  return *pictures_;
+}
+
+TableButton& TableWindow::ButtonOf(Button button) const {
+  switch (button) {
+    case Button::DRAW:
+      return *DRAW_;
+    case Button::betup:
+      return *betup_;
+    default:
+      return *BETDOWN_;
+  }
+}
+
+QTimer& TableWindow::TimerOf(Timer timer) { return timer == Timer::tvv ? tvv_ : Timer1_; }
+
+QAction& TableWindow::ActionOf(MenuItem item) const {
+  return item == MenuItem::Sound_OFF ? *Sound_OFF_ : *Count_OFF_;
+}
+
+void TableWindow::ShowCredit(std::int64_t n) { SetText(*credit_, QString::number(n)); }
+
+void TableWindow::ShowBet(std::int16_t n) { SetText(*BET_, QString::number(n)); }
+
+void TableWindow::ShowPayAmount(int row, std::int32_t n) {
+  SetText(*ozzu_[row], QString::number(n));
+}
+
+void TableWindow::ShowCardFace(int slot, CardCode code) {
+  pcard_[slot]->Show(Pictures().card(code));
+}
+
+void TableWindow::ShowCardBack(int slot) { pcard_[slot]->Show(Pictures().TOPBIT()); }
+
+void TableWindow::ShowHoldMarker(int slot, HoldMark held) {
+  SetColours(*HOLD_[slot], layout::HoldMarkerColours(held));
+}
+
+void TableWindow::ShowBanner(std::string_view text, BannerScheme scheme) {
+  const QRect before = Label11_->geometry();
+  SetText(*Label11_, TextOf(text));
+  SetColours(*Label11_, layout::BannerColours(scheme));
+  // The cloth under a shorter banner is repainted too, so that no old letters stay on it.
+  table_->repaint(before.united(Label11_->geometry()));
+}
+
+void TableWindow::EnableButton(Button button, Switch on) {
+  ButtonOf(button).setEnabled(on == Switch::On);
+}
+
+void TableWindow::FocusDraw() {
+  // Behind an open dialog of the program the table cannot take the focus.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  DRAW_->setFocus(Qt::OtherFocusReason);
+}
+
+void TableWindow::RepaintDraw() { DRAW_->repaint(); }
+
+void TableWindow::RunTimer(Timer timer, Switch on) {
+  QTimer& qtimer = TimerOf(timer);
+  if (on == Switch::Off) {
+    qtimer.stop();
+  } else if (!qtimer.isActive()) {
+    // Starting a running timer would restart its interval.
+    qtimer.start();
+  }
+}
+
+void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }
+
+void TableWindow::Beep() { QApplication::beep(); }
+
+void TableWindow::SetMenuCheck(MenuItem item, Switch on) {
+  ActionOf(item).setChecked(on == Switch::On);
+}
+
+bool TableWindow::MenuChecked(MenuItem item) { return ActionOf(item).isChecked(); }
+
+}  // namespace vortane

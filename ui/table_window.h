@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QTimer>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/game.h"
+#include "core/table_view.h"
+#include "ui/picture_store.h"
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMoveEvent;
+class QShowEvent;
+
+namespace vortane {
+
+class CardPlace;
+class Felt;
+class ImageView;
+class TableButton;
+
+// The table, Form1: lays out the controls, shows what the game tells it through TableView and
+// hands every window event to exactly one handler of the game. It keeps no game state.
+class TableWindow final : public QMainWindow, public TableView {
+ public:
+  TableWindow();
+  TableWindow(const TableWindow&) = delete;
+  TableWindow& operator=(const TableWindow&) = delete;
+  ~TableWindow() override;
+
+  // Connects every event of the table to its handler in the game. Called once, before Load.
+  void Attach(Game& game);
+  // The Load of the table, before it is first shown: centres it, then runs the game's start-up.
+  void Load();
+
+  void ShowCredit(std::int64_t n) override;
+  void ShowBet(std::int16_t n) override;
+  void ShowPayAmount(int row, std::int32_t n) override;
+  void ShowCardFace(int slot, CardCode code) override;
+  void ShowCardBack(int slot) override;
+  void ShowHoldMarker(int slot, HoldMark held) override;
+  void ShowBanner(std::string_view text, BannerScheme scheme) override;
+  void EnableButton(Button button, Switch on) override;
+  void FocusDraw() override;
+  void RepaintDraw() override;
+  void RunTimer(Timer timer, Switch on) override;
+  void ShowIdleFrame(int frame) override;
+  void Beep() override;
+  void SetMenuCheck(MenuItem item, Switch on) override;
+  bool MenuChecked(MenuItem item) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildPaytable();
+  void BuildReadouts();
+  void BuildButtons();
+  void BuildCards();
+  void BuildMenus();
+  QAction* AddOptionItem(QMenu& menu, MenuItem item, void (Game::*handler)());
+  QLabel* AddLabel(QPoint place, std::string_view text, QRgb back, QRgb text_colour);
+
+  // Each of these is the only path from a Qt signal to the game.
+  template <typename Sender, typename Signal>
+  void Forward(Sender* sender, Signal signal, void (Game::*handler)());
+  void ForwardCardPress(int slot);
+  void ForwardOptionChoice(QAction* action, void (Game::*handler)());
+
+  void EndProgram();
+  void RecentreOnceFrameIsKnown();
+  PictureStore& Pictures();
+  TableButton& ButtonOf(Button button) const;
+  QTimer& TimerOf(Timer timer);
+  QAction& ActionOf(MenuItem item) const;
+
+  Game* game_ = nullptr;
+  std::vector<QMetaObject::Connection> forwarded_;
+  bool frame_known_ = false;
+  // Made at the first picture the table asks for, and kept until the table goes.
+  std::optional<PictureStore> pictures_;
+
+  Felt* table_;
+  std::array<QLabel*, kPaytableRows> ozzu_{};
+  QLabel* BET_ = nullptr;
+  QLabel* credit_ = nullptr;
+  ImageView* vvico_ = nullptr;
+  TableButton* betup_ = nullptr;
+  TableButton* BETDOWN_ = nullptr;
+  TableButton* DRAW_ = nullptr;
+  QLabel* Label11_ = nullptr;
+  std::array<CardPlace*, kTableSlots> pcard_{};
+  std::array<QLabel*, kTableSlots> HOLD_{};
+  QAction* MENU_NEW_ = nullptr;
+  QAction* MENU_END_ = nullptr;
+  QAction* Sound_OFF_ = nullptr;
+  QAction* Count_OFF_ = nullptr;
+  QAction* MENU_POKERHELP_ = nullptr;
+  QAction* MENU_VASION_ = nullptr;
+  QTimer tvv_;
+  QTimer Timer1_;
+};
+
+}  // namespace vortane
