@@ -26,8 +26,8 @@ class GameFixture : public ::testing::Test {
     random.Add(codes);
     game.DRAW_Click();
   }
-  void Hold(std::initializer_list<int> slots) {
-    for (int slot : slots) game.pcard_MouseDown(slot);
+  void Hold(std::initializer_list<int> places) {
+    for (int place : places) game.pcard_MouseDown(place);
   }
   // Ticks of Timer1 while it runs; returns how many there were.
   int RunCountUp() {

@@ -1,0 +1,151 @@
+#include "options/qsettings_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "tests/support/game_fixture.h"
+
+namespace vortane {
+namespace {
+
+// Qt settles the user's configuration folder at its first use, so the whole test program gets
+// one temporary folder, made before any store is opened; each test starts it empty.
+QString ConfigFolder() {
+  static const QTemporaryDir folder;
+  static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  return pointed ? folder.path() : QString();
+}
+
+class QSettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(ConfigFolder());  // a test may have left a file in the folder's place
+    QDir folder(ConfigFolder());
+    folder.removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
+  }
+  void TearDown() override {
+    QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::remove(ConfigFolder());
+  }
+
+  static QString FilePath() { return ConfigFolder() + "/ZRW38204.conf"; }
+  // As if edited from outside: each edit gets a time of its own, since the store, like Qt,
+  // knows a changed file by its size and time.
+  static void PutFile(const QByteArray& bytes) {
+    static int edits = 0;
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.flush();  // before the time is set, or closing would stamp it again
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ++edits),
+                     QFileDevice::FileModificationTime);
+  }
+  static QByteArray FileBytes() {
+    QFile file(FilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  std::string Read(std::string_view key) {
+    return QSettingsStore().ReadValue("ZRW38204", "VORTANE", key, "<default>");
+  }
+};
+
+TEST_F(QSettingsStoreTest, AnAbsentEntryReadsAsTheDefault) {
+  EXPECT_EQ(Read("SOUND"), "<default>");
+  EXPECT_FALSE(QFile::exists(FilePath())) << "reading creates nothing";
+}
+
+TEST_F(QSettingsStoreTest, AWriteIsInTheFileBeforeItReturnsAndSurvivesARestart) {
+  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  const QByteArray bytes = FileBytes();
+  EXPECT_TRUE(bytes.contains("[VORTANE]")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("SOUND=1")) << bytes.toStdString();
+  EXPECT_EQ(Read("SOUND"), "1");
+
+  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "0");
+  EXPECT_EQ(Read("SOUND"), "1") << "the other entry is kept";
+  EXPECT_EQ(Read("COUNT"), "0");
+  const QStringList left = QDir(ConfigFolder()).entryList(QDir::Files | QDir::Hidden);
+  for (const QString& name : left) {
+    EXPECT_TRUE(name == "ZRW38204.conf" || name == "ZRW38204.conf.lock")
+        << "no half-written file is left: " << name.toStdString();
+  }
+}
+
+TEST_F(QSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
+  const struct {
+    QByteArray line;
+    std::string read;
+  } cases[] = {{"SOUND=2", "2"},     {"SOUND=-1", "-1"}, {"SOUND=abc", "abc"},
+               {"SOUND=1.5", "1.5"}, {"SOUND=", ""},     {"SOUND=1, 2", "<default>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    PutFile("[VORTANE]\n" + c.line + "\n");
+    EXPECT_EQ(Read("SOUND"), c.read);
+  }
+}
+
+TEST_F(QSettingsStoreTest, GarbageBytesReadAsDefaultsAndAToggleWritesAFreshFile) {
+  PutFile(QByteArray("\xff\xfe\x00[[[VORT\x01\nSOUND\xc3=\x80\x00\x00", 20));
+  EXPECT_EQ(Read("COUNT"), "<default>");
+  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  EXPECT_EQ(Read("COUNT"), "1");
+}
+
+// The options through the real store, as the game uses them across a restart.
+class OptionsOnDisk : public QSettingsStoreTest {
+ protected:
+  struct Table {
+    RecordingView view;
+    testing::ScriptedRandom random;
+    testing::FixedClock clock;
+    QSettingsStore store;
+    Game game{view, random, clock, store};
+    Table() { game.Form1_Load(); }
+  };
+};
+
+TEST_F(OptionsOnDisk, AToggleIsReadBackAfterARestart) {
+  {
+    Table first;
+    first.game.Count_OFF_Click();
+  }
+  Table second;
+  EXPECT_TRUE(second.view.Checked(MenuItem::Count_OFF));
+  EXPECT_EQ(second.game.session().CountUpOff, 1);
+  EXPECT_FALSE(second.view.Checked(MenuItem::Sound_OFF));
+}
+
+TEST_F(OptionsOnDisk, AFolderWhereTheFileShouldBeLeavesTheOptionsWorkingInMemory) {
+  ASSERT_TRUE(QDir().mkpath(FilePath()));
+  Table table;
+  EXPECT_EQ(table.game.session().SoundOff, 0);
+  table.game.Sound_OFF_Click();
+  EXPECT_EQ(table.game.session().SoundOff, 1);
+  EXPECT_TRUE(table.view.Checked(MenuItem::Sound_OFF));
+  EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+}
+
+TEST_F(OptionsOnDisk, AnUnwritableConfigurationFolderLeavesTheOptionsWorkingInMemory) {
+  // Permissions do not bind the superuser, but nobody can write into a folder that is a file.
+  if (geteuid() == 0) {
+    ASSERT_TRUE(QDir(ConfigFolder()).removeRecursively());
+    QFile in_the_way(ConfigFolder());
+    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+  } else {
+    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner));
+  }
+  Table table;
+  table.game.Count_OFF_Click();
+  EXPECT_EQ(table.game.session().CountUpOff, 1);
+  EXPECT_TRUE(table.view.Checked(MenuItem::Count_OFF));
+  EXPECT_FALSE(QFile::exists(FilePath()));
+}
+
+}  // namespace
+}  // namespace vortane
