@@ -43,6 +43,7 @@ void TallyCards(Tally& t, const Hand& hand) {
 // The lowest run of ranks in the suit, ace low; the ace also ends a royal run.
 void MeasureSuitRuns(Tally& t) {
   for (int s = 0; s < kSuits; ++s) {
+    if (t.TallyGrid[0][s] == 0) continue;  // a suit without cards has no run
     if (HoldsRoyalRanks(t, s)) {
       t.SuitRunLength[s] = kRoyalRun;
       continue;
