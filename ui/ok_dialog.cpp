@@ -34,6 +34,8 @@ OkDialog::OkDialog(QWidget& table, const QString& caption, QSize client_area)
   resize(client_area);
   connect(command1_, &QPushButton::clicked, this, &QWidget::close);
   command1_->setFocus();
+  // The platform window is made at once, so that the frame around it is known to the placing.
+  create();
 }
 
 void OkDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,148 @@
+// Keyboard and closing of both pages of the HELP menu: they share one OK button and one way of
+// closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "tests/ui/while_open.h"
+#include "ui/help_dialog.h"
+#include "ui/version_dialog.h"
+
+namespace vortane {
+namespace {
+
+using testing::WhileOpen;
+
+struct Page {
+  const char* name;
+  void (*open)(QWidget& table);
+};
+
+void OpenVersion(QWidget& table) {
+  QPixmap icon(32, 32);
+  icon.fill(Qt::blue);
+  OpenVersionDialog(table, QIcon(icon));
+}
+
+void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
+
+constexpr std::array<Page, 2> kPages{{{"Version", &OpenVersion}, {"Help", &OpenHelpDialog}}};
+
+QPushButton& Command1(QDialog& page) {
+  auto* command1 = page.findChild<QPushButton*>("Command1");
+  if (command1 == nullptr) throw std::logic_error("the page has no OK button");
+  return *command1;
+}
+
+struct CloseWay {
+  const char* name;
+  void (*close)(QDialog& page);
+};
+
+constexpr std::array<CloseWay, 5> kCloseWays{{
+    {"a click on OK", [](QDialog& page) { QTest::mouseClick(&Command1(page), Qt::LeftButton); }},
+    {"Return on OK", [](QDialog& page) { QTest::keyClick(&Command1(page), Qt::Key_Return); }},
+    {"keypad Enter on OK",
+     [](QDialog& page) { QTest::keyClick(&Command1(page), Qt::Key_Enter, Qt::KeypadModifier); }},
+    {"Space on OK", [](QDialog& page) { QTest::keyClick(&Command1(page), Qt::Key_Space); }},
+    // The close box and the system menu's close command both ask the window to close.
+    {"the close box", [](QDialog& page) { page.close(); }},
+}};
+
+struct StayWay {
+  const char* name;
+  void (*press)(QDialog& page);
+};
+
+constexpr std::array<StayWay, 3> kStayWays{{
+    {"Escape on OK", [](QDialog& page) { QTest::keyClick(&Command1(page), Qt::Key_Escape); }},
+    {"Escape on the page", [](QDialog& page) { QTest::keyClick(&page, Qt::Key_Escape); }},
+    // With the focus off OK, Enter finds no default button to press.
+    {"Return away from OK",
+     [](QDialog& page) {
+       page.setFocus();
+       QTest::keyClick(&page, Qt::Key_Return);
+     }},
+}};
+
+class OkDialogTest : public ::testing::TestWithParam<Page> {
+ protected:
+  OkDialogTest() { table_.show(); }
+
+  QPointer<QDialog> Open(const std::function<void(QDialog&)>& inspect) {
+    return WhileOpen([this] { GetParam().open(table_); }, inspect);
+  }
+
+  QWidget table_;
+};
+
+TEST_P(OkDialogTest, OpensWithTheFocusOnOkWhichIsNoDefaultButton) {
+  Open([](QDialog& page) {
+    QPushButton& command1 = Command1(page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_EQ(QApplication::focusWidget(), &command1);
+    EXPECT_TRUE(page.isModal());
+    EXPECT_EQ(page.windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(command1.isDefault());
+    EXPECT_FALSE(command1.autoDefault());
+  });
+}
+
+TEST_P(OkDialogTest, HasAResizableFrameWithCaptionSystemMenuAndCloseBox) {
+  Open([](QDialog& page) {
+    const Qt::WindowFlags flags = page.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_NE(page.minimumSize(), page.maximumSize()) << "the frame cannot be resized";
+  });
+}
+
+TEST_P(OkDialogTest, ClosesAndIsDestroyedByOkEnterSpaceOrTheCloseBox) {
+  for (const CloseWay& way : kCloseWays) {
+    SCOPED_TRACE(way.name);
+    bool closed = false;
+    const QPointer<QDialog> seen = Open([&](QDialog& page) {
+      way.close(page);
+      closed = !page.isVisible();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(seen, nullptr) << "the page outlived its closing";
+  }
+}
+
+TEST_P(OkDialogTest, StaysOpenOnEscapeAndOnEnterAwayFromOk) {
+  for (const StayWay& way : kStayWays) {
+    SCOPED_TRACE(way.name);
+    Open([&](QDialog& page) {
+      way.press(page);
+      EXPECT_TRUE(page.isVisible());
+    });
+  }
+}
+
+TEST_P(OkDialogTest, ForgetsWhereTheUserMovedItAndHowTheyResizedIt) {
+  QRect first;
+  Open([&](QDialog& page) {
+    first = page.frameGeometry();
+    page.move(first.topLeft() + QPoint(37, -23));
+    page.resize(page.size() + QSize(60, 40));
+  });
+  Open([&](QDialog& page) { EXPECT_EQ(page.frameGeometry(), first); });
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPages, OkDialogTest, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<Page>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vortane
