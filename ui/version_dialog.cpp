@@ -26,7 +26,7 @@ constexpr int kCommandWidth = 1590;
 constexpr int kCommandHeight = 465;
 
 constexpr char kAuthorHandle[] = "Vortane Works";
-constexpr char kAuthorContact[] = "vortane@users.invalid";
+constexpr char kAuthorContact[] = "vw@vortane.invalid";
 
 QPalette WithWindowColour(QPalette palette, const QColor& colour) {
   palette.setColor(QPalette::Window, colour);

@@ -84,7 +84,7 @@ TEST_F(HelpDialogTest, ShowsEveryHelpLineExactlyAtItsPlace) {
       EXPECT_EQ(label->font().pixelSize(), 16);
       EXPECT_FALSE(label->wordWrap());
       EXPECT_EQ(label->size(), label->sizeHint());
-      EXPECT_LE(label->geometry().right(), page.width()) << "the line runs off the page";
+      EXPECT_LT(label->geometry().right(), page.width()) << "the line runs off the page";
     }
   });
 }

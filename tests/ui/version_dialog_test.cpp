@@ -70,7 +70,7 @@ TEST_F(VersionDialogTest, NamesTheAuthorInTheSystemFontAndWindowText) {
     const auto* label2 = page.findChild<QLabel*>("Label2");
     ASSERT_TRUE(label1 && label2);
     EXPECT_EQ(label1->text(), "Vortane Works");
-    EXPECT_EQ(label2->text(), "vortane@users.invalid");
+    EXPECT_EQ(label2->text(), "vw@vortane.invalid");
     for (const QLabel* label : {label1, label2}) {
       EXPECT_EQ(label->font().family(), "IPAGothic");
       EXPECT_EQ(label->font().pixelSize(), 16);
@@ -78,6 +78,7 @@ TEST_F(VersionDialogTest, NamesTheAuthorInTheSystemFontAndWindowText) {
                 QApplication::palette().color(QPalette::WindowText));
       // Auto-sized: the label is as wide as its text.
       EXPECT_EQ(label->width(), label->sizeHint().width());
+      EXPECT_LT(label->geometry().right(), page.width()) << "the text runs off the page";
     }
   });
 }
