@@ -55,7 +55,8 @@ void AddHelpLine(QWidget& page, const HelpLine& line) {
 }  // namespace
 
 HelpDialog::HelpDialog(QWidget& table)
-    : OkDialog(table, QStringLiteral("VORTANE  HELP"), {Px(kClientWidth), Px(kClientHeight)}) {
+    : OkDialog(table, QStringLiteral("VORTANE  HELP"), {Px(kClientWidth), Px(kClientHeight)}),
+      table_(table) {
   for (const HelpLine& line : kHelpLines) AddHelpLine(*this, line);
   Command1().setFont(SystemFont());
   Command1().setGeometry(Px(kCommandLeft), Px(kCommandTop), Px(kCommandWidth), Px(kCommandHeight));
@@ -66,14 +67,13 @@ QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer
   return {screen.left() + left, table_outer_top + Px(kBelowTableTop)};
 }
 
-void OpenHelpDialog(QWidget& table) {
-  HelpDialog dialog(table);
-  if (const QScreen* screen = dialog.screen()) {
-    // move() places a top-level window by its outer top-left corner.
-    dialog.move(HelpDialogOuterPosition(screen->geometry(), OuterSize(dialog),
-                                        table.frameGeometry().top()));
-  }
-  dialog.exec();
+void HelpDialog::Place() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  // move() places a top-level window by its outer top-left corner.
+  move(HelpDialogOuterPosition(screen->geometry(), OuterSize(*this), table_.frameGeometry().top()));
 }
+
+void OpenHelpDialog(QWidget& table) { HelpDialog(table).Run(); }
 
 }  // namespace vortane

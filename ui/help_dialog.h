@@ -14,6 +14,12 @@ namespace vortane {
 class HelpDialog final : public OkDialog {
  public:
   explicit HelpDialog(QWidget& table);
+
+ protected:
+  void Place() override;
+
+ private:
+  QWidget& table_;
 };
 
 // Where the help page's outer top-left corner goes: centred across the screen in whole twips,

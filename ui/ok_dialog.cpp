@@ -1,6 +1,7 @@
 #include "ui/ok_dialog.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace vortane {
 namespace {
@@ -45,6 +46,36 @@ void OkDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void OkDialog::Run() {
+  PlaceOnScreen();
+  exec();
+}
+
+void OkDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  PlaceAgainOnceFrameIsKnown();
+}
+
+void OkDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceAgainOnceFrameIsKnown();
+}
+
+bool OkDialog::FrameKnown() const {
+  return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+}
+
+void OkDialog::PlaceOnScreen() {
+  frame_known_ = FrameKnown();
+  Place();
+}
+
+// A window manager tells the size of its frame only once the page is on screen; a page placed
+// without it is placed again, once, when the frame is known.
+void OkDialog::PlaceAgainOnceFrameIsKnown() {
+  if (!frame_known_ && FrameKnown()) PlaceOnScreen();
 }
 
 }  // namespace vortane

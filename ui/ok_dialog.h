@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 class QKeyEvent;
+class QMoveEvent;
+class QShowEvent;
 
 namespace vortane {
 
@@ -25,11 +27,24 @@ class OkDialog : public QDialog {
 
   OkButton& Command1() { return *command1_; }
 
+  // Places the page, shows it modal to the program and returns when it has closed.
+  void Run();
+
  protected:
+  // Moves the page to its place on the screen by its outer frame.
+  virtual void Place() = 0;
+
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  bool FrameKnown() const;
+  void PlaceOnScreen();
+  void PlaceAgainOnceFrameIsKnown();
+
   OkButton* command1_;
+  bool frame_known_ = false;
 };
 
 }  // namespace vortane

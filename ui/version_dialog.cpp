@@ -70,10 +70,8 @@ void VersionDialog::AddAuthorLabel(const char* name, const QString& text, int to
   label->adjustSize();
 }
 
-void OpenVersionDialog(QWidget& table, const QIcon& icon) {
-  VersionDialog dialog(table, icon);
-  CentreOnScreen(dialog);
-  dialog.exec();
-}
+void VersionDialog::Place() { CentreOnScreen(*this); }
+
+void OpenVersionDialog(QWidget& table, const QIcon& icon) { VersionDialog(table, icon).Run(); }
 
 }  // namespace vortane

@@ -13,6 +13,9 @@ class VersionDialog final : public OkDialog {
  public:
   VersionDialog(QWidget& table, const QIcon& icon);
 
+ protected:
+  void Place() override;
+
  private:
   void AddPicture1(const QIcon& icon);
   void AddAuthorLabel(const char* name, const QString& text, int top_twips);
