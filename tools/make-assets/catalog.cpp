@@ -30,6 +30,15 @@ Depth FaceDepth(CardCode code) {
   return plain_black ? Depth::BlackAndWhite : Depth::Vga16;
 }
 
+// What shows around the drawing: the table's green beyond a coloured card's rounded corners,
+// white where a plain face may hold nothing else and behind the idle frames, and nothing at all
+// around the icon.
+QRgb Surround(const Picture& picture) {
+  if (picture.depth == Depth::Vga16Transparent) return vga::kClear;
+  if (picture.depth == Depth::Vga16 && picture.size == kCardSize) return vga::kGreen;
+  return vga::kWhite;
+}
+
 }  // namespace
 
 std::vector<Picture> Catalog() {
@@ -50,13 +59,7 @@ std::vector<Picture> Catalog() {
 }
 
 QImage Render(const Picture& picture, int scale) {
-  // The faces keep white beyond their rounded corners, the only colour a plain face may use;
-  // the colour pictures show the table green there.
-  QRgb surround = vga::kGreen;
-  if (picture.depth == Depth::BlackAndWhite) surround = vga::kWhite;
-  if (picture.size != kCardSize) surround = vga::kWhite;
-  if (picture.depth == Depth::Vga16Transparent) surround = vga::kClear;
-  Canvas canvas(picture.size, scale, QColor::fromRgba(surround));
+  Canvas canvas(picture.size, scale, QColor::fromRgba(Surround(picture)));
   picture.draw(canvas);
   return ToIndexed(canvas.Finish(), picture.depth);
 }
