@@ -62,7 +62,9 @@ TableWindow::TableWindow() : table_(new Felt(this)) {
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tvv_.setObjectName("tvv");
   tvv_.setInterval(kTvvMilliseconds);
+  Timer1_.setObjectName("Timer1");
   Timer1_.setInterval(kTimer1Milliseconds);
   Timer1_.setTimerType(Qt::PreciseTimer);
 }
@@ -157,8 +159,8 @@ void TableWindow::BuildMenus() {
 }
 
 template <typename Sender, typename Signal>
-void TableWindow::Forward(Sender* sender, Signal signal, void (Game::*handler)()) {
-  forwarded_.push_back(connect(sender, signal, this, [this, handler] { (game_->*handler)(); }));
+void TableWindow::Forward(Sender* sender, Signal signal, Handler handler) {
+  forwarded_.push_back(connect(sender, signal, this, [this, handler] { handler(*game_); }));
 }
 
 void TableWindow::ForwardCardPress(int slot) {
@@ -166,26 +168,26 @@ void TableWindow::ForwardCardPress(int slot) {
                                [this, slot] { game_->pcard_MouseDown(slot); }));
 }
 
-void TableWindow::ForwardOptionChoice(QAction* action, void (Game::*handler)()) {
+void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
   forwarded_.push_back(
       connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
         // Qt has already flipped the mark; the option's own handler sets it.
         action->setChecked(!checked);
-        (game_->*handler)();
+        handler(*game_);
       }));
 }
 
 void TableWindow::Attach(Game& game) {
   game_ = &game;
-  Forward(DRAW_, &QPushButton::clicked, &Game::DRAW_Click);
-  Forward(betup_, &QPushButton::clicked, &Game::betup_Click);
-  Forward(BETDOWN_, &QPushButton::clicked, &Game::BETDOWN_Click);
+  Forward(DRAW_, &QPushButton::clicked, [](Game& g) { g.DRAW_Click(); });
+  Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
+  Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
-  Forward(&Timer1_, &QTimer::timeout, &Game::Timer1_Timer);
-  Forward(&tvv_, &QTimer::timeout, &Game::tvv_Timer);
-  Forward(MENU_NEW_, &QAction::triggered, &Game::MENU_NEW_Click);
-  ForwardOptionChoice(Sound_OFF_, &Game::Sound_OFF_Click);
-  ForwardOptionChoice(Count_OFF_, &Game::Count_OFF_Click);
+  Forward(&Timer1_, &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
+  Forward(&tvv_, &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
+  Forward(MENU_NEW_, &QAction::triggered, [](Game& g) { g.MENU_NEW_Click(); });
+  ForwardOptionChoice(Sound_OFF_, [](Game& g) { g.Sound_OFF_Click(); });
+  ForwardOptionChoice(Count_OFF_, [](Game& g) { g.Count_OFF_Click(); });
   forwarded_.push_back(connect(MENU_END_, &QAction::triggered, this, &TableWindow::EndProgram));
   forwarded_.push_back(
       connect(MENU_POKERHELP_, &QAction::triggered, this, [this] { OpenHelpDialog(*this); }));

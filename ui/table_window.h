@@ -65,14 +65,15 @@ class TableWindow final : public QMainWindow, public TableView {
   void BuildButtons();
   void BuildCards();
   void BuildMenus();
-  QAction* AddOptionItem(QMenu& menu, MenuItem item, void (Game::*handler)());
   QLabel* AddLabel(QPoint place, std::string_view text, QRgb back, QRgb text_colour);
 
+  // One handler of the game; a plain function, so that a signal carries no pointer to a member.
+  using Handler = void (*)(Game&);
   // Each of these is the only path from a Qt signal to the game.
   template <typename Sender, typename Signal>
-  void Forward(Sender* sender, Signal signal, void (Game::*handler)());
+  void Forward(Sender* sender, Signal signal, Handler handler);
   void ForwardCardPress(int slot);
-  void ForwardOptionChoice(QAction* action, void (Game::*handler)());
+  void ForwardOptionChoice(QAction* action, Handler handler);
 
   void EndProgram();
   void RecentreOnceFrameIsKnown();
@@ -104,8 +105,8 @@ class TableWindow final : public QMainWindow, public TableView {
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
-  QTimer tvv_;
-  QTimer Timer1_;
+  QTimer tvv_{this};
+  QTimer Timer1_{this};
 };
 
 }  // namespace vortane

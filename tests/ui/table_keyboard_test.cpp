@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <array>
+#include <vector>
+
+#include "tests/ui/table_fixture.h"
+
+namespace vortane::testing {
+namespace {
+
+// The table on screen and active, so that keys go where the focus is.
+class KeyboardTable : public TableTest {
+ protected:
+  KeyboardTable() {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+};
+
+TEST_F(KeyboardTable, StartsWithTheFocusOnDraw) { EXPECT_EQ(Focus(), &Button("DRAW")); }
+
+TEST_F(KeyboardTable, EnterAndSpacePressTheFocusedDrawButton) {
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(QTest::toString(key));
+    ScriptPicks({0, 13, 4, 34, 51});
+    ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+    Press(key);
+    EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+    Find<QAction>("MENU_NEW").trigger();
+  }
+}
+
+TEST_F(KeyboardTable, EnterAndSpacePressOnlyTheFocusedButton) {
+  Button("betup").setFocus();
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Enter);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(session().BetAmount, 4);
+  // DRAW is no default button: the deal has not begun.
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+}
+
+TEST_F(KeyboardTable, TabGoesRoundTheEnabledButtonsOnly) {
+  EXPECT_FALSE(Button("BETDOWN").isEnabled());
+  const std::vector<QWidget*> without_bet_down = {&Button("betup"), &Button("DRAW"),
+                                                  &Button("betup")};
+  for (QWidget* next : without_bet_down) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), next);
+  }
+  Click("betup");
+  Button("DRAW").setFocus();
+  const std::vector<QWidget*> all_three = {&Button("betup"), &Button("BETDOWN"), &Button("DRAW")};
+  for (QWidget* next : all_three) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), next);
+  }
+}
+
+}  // namespace
+}  // namespace vortane::testing

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <array>
+
+#include "tests/ui/table_fixture.h"
+#include "ui/centre_on_screen.h"
+#include "ui/fonts.h"
+
+namespace vortane::testing {
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+using StartedTable = TableTest;
+
+TEST_F(StartedTable, HasAClientAreaOf455By343BelowAOneLineMenuBar) {
+  const QWidget& client = *window.centralWidget();
+  EXPECT_EQ(client.size(), QSize(455, 343));
+  EXPECT_EQ(client.y(), window.menuBar()->height());
+  EXPECT_FALSE(window.menuBar()->isNativeMenuBar());
+  EXPECT_EQ(window.size(), QSize(455, 343 + window.menuBar()->height()));
+}
+
+TEST_F(StartedTable, CannotBeResizedOrMaximised) {
+  EXPECT_EQ(window.minimumSize(), window.size());
+  EXPECT_EQ(window.maximumSize(), window.size());
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(StartedTable, CarriesItsCaptionAndIcon) {
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("ヴォルターネ(Vortane:Win32)"));
+  EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(StartedTable, StandsCentredOnTheScreenWithItsMenuBar) {
+  const QScreen& screen = *window.screen();
+  const QSize outer = window.frameGeometry().size();
+  EXPECT_EQ(outer.height(), 343 + window.menuBar()->height());
+  EXPECT_EQ(window.pos(), screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer));
+}
+
+struct LabelCase {
+  const char* name;
+  QPoint place;  // in pixels, twips / 15
+  const char* text;
+  QColor text_colour;
+};
+
+TEST_F(StartedTable, ShowsEveryLabelAtItsPlaceWithItsTextAndColour) {
+  const std::array<LabelCase, 27> cases = {{
+      {"ozzu(0)", {22, 22}, "5000", kRed},      {"ozzu(1)", {22, 40}, "1000", kRed},
+      {"ozzu(2)", {22, 60}, "400", kRed},       {"ozzu(3)", {22, 76}, "70", kYellow},
+      {"ozzu(4)", {22, 94}, "50", kYellow},     {"ozzu(5)", {22, 112}, "25", kYellow},
+      {"ozzu(6)", {22, 130}, "5", kWhite},      {"ozzu(7)", {22, 148}, "2", kWhite},
+      {"ozzu(8)", {22, 166}, "0", kWhite},      {"Label1", {82, 22}, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
+      {"Label2", {82, 40}, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},  {"Label3", {82, 58}, "ﾌｫｱｶｰｽﾞ", kRed},
+      {"Label4", {82, 76}, "ﾌﾙﾊｳｽ", kYellow},   {"Label5", {82, 94}, "ﾌﾗｼｭ", kYellow},
+      {"Label6", {82, 115}, "ｽﾄﾚｰﾄ", kYellow},  {"Label7", {82, 133}, "ｽﾘｰｶｰｽﾞ", kWhite},
+      {"Label8", {82, 151}, "ﾂｰﾍﾟｱ", kWhite},   {"Label9", {82, 169}, "ﾜﾝﾍﾟｱ", kWhite},
+      {"Label12", {232, 24}, "BET", kWhite},    {"BET", {264, 24}, "1", kWhite},
+      {"Label10", {296, 24}, "CREDIT", kWhite}, {"credit", {352, 24}, "49", kWhite},
+      {"HOLD(0)", {28, 317}, "HOLD", kGreen},   {"HOLD(1)", {119, 317}, "HOLD", kGreen},
+      {"HOLD(2)", {210, 317}, "HOLD", kGreen},  {"HOLD(3)", {301, 317}, "HOLD", kGreen},
+      {"HOLD(4)", {392, 317}, "HOLD", kGreen},
+  }};
+  const QFontMetrics metrics(SystemFont());
+  for (const LabelCase& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    const QLabel& label = Label(expected.name);
+    const QString text = QString::fromUtf8(expected.text);
+    EXPECT_EQ(label.pos(), expected.place);
+    EXPECT_EQ(label.text(), text);
+    EXPECT_EQ(TextOf(label), expected.text_colour);
+    EXPECT_EQ(label.height(), 18);
+    EXPECT_EQ(label.width(), metrics.horizontalAdvance(text));
+    EXPECT_EQ(label.font().family(), QString("IPAGothic"));
+    EXPECT_EQ(label.font().pixelSize(), 16);
+    // Only the digits of the bet stand straight on the cloth.
+    EXPECT_EQ(label.autoFillBackground(), expected.name != QString("BET"));
+    if (label.autoFillBackground()) {
+      EXPECT_EQ(BackOf(label), kGreen);
+    }
+  }
+}
+
+TEST_F(StartedTable, HalfWidthKatakanaAreHalfAsWideAsFullWidth) {
+  const QFontMetrics metrics(SystemFont());
+  EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("ﾛ")), 8);
+  EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("ロ")), 16);
+}
+
+TEST_F(StartedTable, HidesTheBannerGreenOnGreen) {
+  const QLabel& banner = Label("Label11");
+  EXPECT_EQ(banner.pos(), QPoint(112, 195));
+  EXPECT_TRUE(banner.text().isEmpty());
+  EXPECT_EQ(BackOf(banner), kGreen);
+  EXPECT_EQ(TextOf(banner), kGreen);
+}
+
+struct ButtonCase {
+  const char* name;
+  QRect geometry;
+  const char* text;
+  bool enabled;
+};
+
+TEST_F(StartedTable, ShowsTheThreeButtonsWithDrawAndBetUpEnabled) {
+  const std::array<ButtonCase, 3> cases = {{
+      {"betup", {224, 57, 105, 64}, "BET UP", true},
+      {"BETDOWN", {336, 57, 104, 64}, "BET DOWN", false},
+      {"DRAW", {224, 128, 218, 61}, "DRAW", true},
+  }};
+  for (const ButtonCase& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    const QPushButton& button = Button(expected.name);
+    EXPECT_EQ(button.geometry(), expected.geometry);
+    EXPECT_EQ(button.text(), QString(expected.text));
+    EXPECT_EQ(button.isEnabled(), expected.enabled);
+    EXPECT_EQ(button.font().family(), QString("IPAGothic"));
+    EXPECT_FALSE(button.isDefault());
+    EXPECT_FALSE(button.autoDefault());
+  }
+  EXPECT_EQ(window.focusWidget(), &Button("DRAW"));
+}
+
+TEST_F(StartedTable, ShowsTheCardBackAtEachOfTheFiveCardPlaces) {
+  constexpr std::array<int, kTableSlots> kLefts = {10, 100, 190, 283, 373};
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    const QLabel& card = Card(slot);
+    EXPECT_EQ(card.geometry(), QRect(kLefts[slot], 217, 71, 96));
+    EXPECT_TRUE(SameImage(card.pixmap(), pictures.TOPBIT()));
+    EXPECT_EQ(card.focusPolicy(), Qt::NoFocus);
+  }
+}
+
+TEST_F(StartedTable, ShowsNoIdleFrameBeforeTheFirstTick) {
+  const QLabel& vvico = Label("vvico");
+  EXPECT_EQ(vvico.geometry(), QRect(408, 16, 32, 32));
+  EXPECT_TRUE(vvico.pixmap().isNull());
+  Tick("tvv");
+  EXPECT_TRUE(SameImage(vvico.pixmap(), pictures.vv(0)));
+  EXPECT_EQ(vvico.size(), QSize(32, 32));
+}
+
+TEST_F(StartedTable, RunsTheIdleTimerAndNotTheCountUp) {
+  const QTimer& tvv = Find<QTimer>("tvv");
+  const QTimer& timer1 = Find<QTimer>("Timer1");
+  EXPECT_TRUE(tvv.isActive());
+  EXPECT_EQ(tvv.interval(), 500);
+  EXPECT_FALSE(timer1.isActive());
+  EXPECT_EQ(timer1.interval(), 100);
+  EXPECT_EQ(timer1.timerType(), Qt::PreciseTimer);
+}
+
+struct MenuCase {
+  const char* title;
+  std::array<const char*, 2> items;
+};
+
+TEST_F(StartedTable, OffersThreeMenusOfTwoItemsWithoutShortcutsOrSeparators) {
+  const std::array<MenuCase, 3> cases = {{
+      {"GAME(&G)", {"NEW_GAME(&N)", "END(&E)"}},
+      {"OPT(&O)", {"Sound_OFF", "Count_OFF"}},
+      {"HELP(&H)", {"POKERHELP(&P)", "VERSION(&V)"}},
+  }};
+  const QList<QAction*> menus = window.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    SCOPED_TRACE(cases[m].title);
+    EXPECT_EQ(menus[m]->text(), QString(cases[m].title));
+    const QList<QAction*> items = menus[m]->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(items[i]->text(), QString(cases[m].items[i]));
+      EXPECT_TRUE(items[i]->shortcut().isEmpty());
+      EXPECT_FALSE(items[i]->isSeparator());
+      EXPECT_TRUE(items[i]->isEnabled());
+      // Only the two options carry a check mark, and none is set without stored options.
+      EXPECT_EQ(items[i]->isCheckable(), m == 1);
+      EXPECT_FALSE(items[i]->isChecked());
+    }
+  }
+}
+
+TEST_F(StartedTable, LetsNoControlButTheButtonsTakeTheFocus) {
+  for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+    const bool is_button = qobject_cast<const QPushButton*>(control) != nullptr;
+    EXPECT_EQ(control->focusPolicy() == Qt::NoFocus, !is_button) << control->objectName().data();
+  }
+}
+
+TEST_F(StartedTable, WidensALongerBalanceToTheRightFromItsLeftEdge) {
+  const QLabel& credit = Label("credit");
+  const int narrow = credit.width();
+  window.ShowCredit(123456789012345);
+  EXPECT_EQ(credit.text(), QString("123456789012345"));
+  EXPECT_EQ(credit.x(), 352);
+  EXPECT_EQ(credit.width(), 15 * 8);
+  EXPECT_GT(credit.width(), narrow);
+}
+
+struct CentringCase {
+  QSize screen;
+  QSize window;
+  QPoint expected;
+};
+
+TEST(CentredOuterPosition, IsHalfTheDifferenceInWholeTwipsTruncatedTowardZero) {
+  const std::array<CentringCase, 7> cases = {{
+      {{1920, 1080}, {460, 400}, {730, 340}},
+      {{1280, 1024}, {461, 390}, {409, 317}},
+      {{1024, 768}, {461, 392}, {281, 188}},
+      // An odd difference leaves half a pixel of twips, which the truncation drops.
+      {{1281, 1025}, {460, 401}, {410, 312}},
+      {{455, 400}, {455, 400}, {0, 0}},
+      // A window larger than the screen goes off its top-left corner.
+      {{800, 600}, {1000, 700}, {-100, -50}},
+      {{800, 600}, {1001, 603}, {-100, -1}},
+  }};
+  for (const CentringCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.window.width()) + "x" +
+                 ::testing::PrintToString(c.window.height()));
+    EXPECT_EQ(CentredOuterPosition(c.screen, c.window), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace vortane::testing

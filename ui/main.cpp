@@ -1,0 +1,22 @@
+#include <QApplication>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "options/qsettings_store.h"
+#include "ui/table_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("vortane");
+  QGuiApplication::setDesktopFileName("vortane");
+
+  vortane::FoldingGenerator random;
+  vortane::LocalClock clock;
+  vortane::QSettingsStore store;
+  vortane::TableWindow window;
+  vortane::Game game(window, random, clock, store);
+  window.Attach(game);
+  window.Load();
+  window.show();
+  return QApplication::exec();
+}
