@@ -1,6 +1,8 @@
 #include "tools/make-assets/faces.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "tools/make-assets/court.h"
@@ -131,7 +133,7 @@ void DrawPips(Canvas& canvas, CardCode code) {
 }
 
 // The ace of spades carries the maker's mark: a large spade with an inlaid spade inside it,
-// a ring of dots and the monogram's first letter at its heart.
+// a small white spade at its heart, and a garland of beads.
 void DrawGrandSpade(Canvas& canvas) {
   const Shape spade = SuitSign(Suit::Spades);
   const QPointF centre(kCentre, kCardMiddleY);
@@ -139,6 +141,13 @@ void DrawGrandSpade(Canvas& canvas) {
   canvas.Fill(Placed(spade, {kCentre, 47}, {33, 37}), vga::kWhite);
   canvas.Fill(Placed(spade, {kCentre, 47}, {29, 33}), vga::kBlack);
   canvas.Fill(Placed(spade, {kCentre, 45}, {11, 12}), vga::kWhite);
+  // A garland of beads round it, a half-turn symmetric as the rest of the card.
+  constexpr int kBeads = 28;
+  for (int bead = 0; bead < kBeads; ++bead) {
+    const double angle = 2 * std::numbers::pi * bead / kBeads;
+    canvas.Fill(Disc(centre + QPointF(25 * std::sin(angle), 31 * std::cos(angle)), 0.9),
+                vga::kBlack);
+  }
 }
 
 void DrawAce(Canvas& canvas, CardCode code) {
