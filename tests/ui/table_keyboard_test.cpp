@@ -25,11 +25,16 @@ class KeyboardTable : public TableTest {
 TEST_F(KeyboardTable, StartsWithTheFocusOnDraw) { EXPECT_EQ(Focus(), &Button("DRAW")); }
 
 TEST_F(KeyboardTable, EnterAndSpacePressTheFocusedDrawButton) {
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-    SCOPED_TRACE(QTest::toString(key));
+  struct KeyCase {
+    Qt::Key key;
+    const char* name;
+  };
+  for (const KeyCase& c : {KeyCase{Qt::Key_Space, "Space"}, KeyCase{Qt::Key_Return, "Return"},
+                           KeyCase{Qt::Key_Enter, "Enter"}}) {
+    SCOPED_TRACE(c.name);
     ScriptPicks({0, 13, 4, 34, 51});
     ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
-    Press(key);
+    Press(c.key);
     EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
     Find<QAction>("MENU_NEW").trigger();
   }

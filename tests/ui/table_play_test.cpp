@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <ostream>
 
 #include "tests/ui/table_fixture.h"
 #include "tests/ui/while_open.h"
@@ -230,6 +231,8 @@ struct EndCase {
   const char* name;
   std::function<void(TableWindow&)> end;
 };
+
+void PrintTo(const EndCase& way, std::ostream* out) { *out << way.name; }
 
 class EndingTable : public ShownTable, public ::testing::WithParamInterface<EndCase> {};
 
