@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# How long the table takes to appear and what it costs at rest, against a bare Qt window of the
+# same kind. Goals: within 1.3x of the bare window's start, under 0.2 % of one core when idle.
+# Usage: bench/startup.sh [BUILD_DIR]   (default build-rel, a Release build made if needed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+runs=7
+idle_seconds=20
+build=${1:-build-rel}
+
+# The display and its map events come from a virtual server of our own, so a desktop's window
+# manager and other programs cannot change the figures.
+VORTANE_PACKAGES+=(xvfb)
+vortane_install_packages
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(vortane_jobs)" --target vortane bare_window time_to_map >/dev/null
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# -displayfd has the server pick a free display and tell us its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$scratch/display")"
+# Qt wants a private runtime folder; without one it warns on every start.
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+timer="$build/bench/startup/time_to_map"
+# Each start gets a fresh settings folder: the player's own options are never read or written.
+measure() {
+  XDG_CONFIG_HOME=$(mktemp -d -p "$scratch") "$timer" "$@"
+}
+map_ms() {
+  measure -- "$1" | sed -n 's/^map_ms //p'
+}
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One unrecorded start each fills the disk and font caches; then the two take turns, so a
+# drift in the machine's load falls on both alike.
+map_ms "$build/vortane" >/dev/null
+map_ms "$build/bench/startup/bare_window" >/dev/null
+: >"$scratch/ours"
+: >"$scratch/bare"
+for _ in $(seq "$runs"); do
+  map_ms "$build/vortane" >>"$scratch/ours"
+  map_ms "$build/bench/startup/bare_window" >>"$scratch/bare"
+done
+ours=$(median <"$scratch/ours")
+bare=$(median <"$scratch/bare")
+
+echo "Start to window mapped, median of $runs (ms):"
+echo "  vortane      $ours   (each: $(tr '\n' ' ' <"$scratch/ours"))"
+echo "  bare window  $bare   (each: $(tr '\n' ' ' <"$scratch/bare"))"
+awk -v o="$ours" -v b="$bare" \
+  'BEGIN { r = o / b; printf "  ratio        %.2fx   (goal: within 1.3x: %s)\n", r, r <= 1.3 ? "met" : "missed" }'
+
+echo "At rest after start, $idle_seconds s of idle animation:"
+measure --idle "$idle_seconds" -- "$build/vortane" | awk -v s="$idle_seconds" '
+  { v[$1] = $2 }
+  END {
+    share = 100 * v["run_ms"] / (1000 * s)
+    printf "  resident memory  %.1f MiB (VmRSS)\n", v["rss_kib"] / 1024
+    printf "  CPU time         %.1f ms = %.3f %% of one core (goal: under 0.2 %%: %s)\n",
+           v["run_ms"], share, share < 0.2 ? "met" : "missed"
+    printf "                   utime+stime %.0f ms, in 10 ms ticks\n", v["cpu_ms"]
+    printf "  wake-ups         %d context switches = %.1f per second\n", v["wakeups"], v["wakeups"] / s
+  }'
