@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Photographs the table as a fresh player first sees it and writes docs/table.png, the picture
+# the README and the software-centre metadata show.
+# Usage: scripts/screenshot.sh [PROGRAM]   (default: build/vortane, built as ./play builds it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+VORTANE_PACKAGES+=(xvfb xdotool imagemagick)
+vortane_install_packages
+
+program=${1:-}
+if [ -z "$program" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTANE_BUILD_TESTS=OFF \
+    -DVORTANE_BUILD_BENCH=OFF >/dev/null
+  cmake --build build -j "$(vortane_jobs)" --target vortane >/dev/null
+  program=build/vortane
+fi
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  [ "${#pids[@]}" -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# A virtual server of our own without a window manager: the picture is the window alone, with
+# no frame and no desktop behind it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$scratch/display")"
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Default options, and the player's own settings untouched.
+export XDG_CONFIG_HOME="$scratch/config"
+mkdir "$XDG_CONFIG_HOME"
+
+"$program" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "${pids[1]}" | head -n1)
+# Mapped is not yet painted: give the first paint and an idle frame time to land.
+sleep 1
+# -strip leaves out the capture date and other text that would change the file for nothing.
+import -window "$window" -strip docs/table.png
+echo "Wrote docs/table.png ($(identify -format '%wx%h' docs/table.png))."
