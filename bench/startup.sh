@@ -32,7 +32,9 @@ for _ in $(seq 100); do
   [ -s "$scratch/display" ] && break
   sleep 0.1
 done
-export DISPLAY=":$(cat "$scratch/display")"
+display=$(cat "$scratch/display")
+[ -n "$display" ] || { echo "Xvfb did not start." >&2; exit 1; }
+export DISPLAY=":$display"
 # Qt wants a private runtime folder; without one it warns on every start.
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -32,7 +32,7 @@ program="$prefix/bin/vortane"
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 
-[ -f "$program" ] && [ -x "$program" ] || fail "no executable program at bin/vortane"
+[ -x "$program" ] || fail "no executable program at bin/vortane"
 [ -f "$desktop" ] || fail "no menu entry at share/applications/$app_id.desktop"
 [ -f "$metainfo" ] || fail "no metadata at share/metainfo/$app_id.metainfo.xml"
 
