@@ -41,8 +41,10 @@ struct Colours {
   QRgb text;
 };
 
+constexpr Colours OnGreen(QRgb text) { return {kTableGreen, text}; }
+
 // Green on green hides a label on the table while it keeps its place.
-inline constexpr Colours kHidden{kTableGreen, kTableGreen};
+inline constexpr Colours kHidden = OnGreen(kTableGreen);
 inline constexpr Colours kHeldMarker{kYellow, kRed};
 
 // Indexed by BannerScheme.

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include "core/game.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
@@ -34,6 +35,12 @@ void SetColours(QLabel& label, layout::Colours colours) {
   palette.setColor(QPalette::Window, QColor(colours.back));
   palette.setColor(QPalette::WindowText, QColor(colours.text));
   label.setPalette(palette);
+}
+
+QAction* AddItem(QMenu& menu, const char* caption, const char* name) {
+  QAction* item = menu.addAction(caption);
+  item->setObjectName(name);
+  return item;
 }
 
 // Labels keep their left edge and widen or narrow to the right with their text.
@@ -69,15 +76,13 @@ TableWindow::TableWindow() : table_(new Felt(this)) {
   Timer1_.setTimerType(Qt::PreciseTimer);
 }
 
-TableWindow::~TableWindow() = default;
-
-QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, QRgb back, QRgb text_colour) {
+QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, layout::Colours colours) {
   auto* label = new QLabel(table_);
   label->setTextFormat(Qt::PlainText);
   label->setFont(SystemFont());
   label->setFocusPolicy(Qt::NoFocus);
   label->setAutoFillBackground(true);
-  SetColours(*label, {back, text_colour});
+  SetColours(*label, colours);
   label->move(place);
   label->setFixedHeight(kSystemLineHeight);
   SetText(*label, TextOf(text));
@@ -86,31 +91,30 @@ QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, QRgb back, QR
 
 void TableWindow::BuildPaytable() {
   for (int row = 0; row < kPaytableRows; ++row) {
-    const layout::PaytableRow& spec = layout::kPaytable[row];
-    ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", layout::kTableGreen, spec.colour);
+    const layout::Colours colours = layout::OnGreen(layout::kPaytable[row].colour);
+    ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", colours);
     ozzu_[row]->setObjectName(QStringLiteral("ozzu(%1)").arg(row));
-    QLabel* name =
-        AddLabel(PxPoint(layout::NamePlace(row)), spec.name, layout::kTableGreen, spec.colour);
-    name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    AddLabel(PxPoint(layout::NamePlace(row)), layout::kPaytable[row].name, colours)
+        ->setObjectName(QStringLiteral("Label%1").arg(row + 1));
   }
 }
 
+QLabel* TableWindow::AddReadout(const layout::Caption& caption, const char* name) {
+  QLabel* label = AddLabel(PxPoint(caption.place), caption.text, layout::OnGreen(layout::kWhite));
+  label->setObjectName(name);
+  return label;
+}
+
 void TableWindow::BuildReadouts() {
-  using layout::kTableGreen;
-  using layout::kWhite;
-  AddLabel(PxPoint(layout::kLabel12.place), layout::kLabel12.text, kTableGreen, kWhite)
-      ->setObjectName("Label12");
-  BET_ = AddLabel(PxPoint(layout::kBET.place), layout::kBET.text, kTableGreen, kWhite);
-  BET_->setObjectName("BET");
+  AddReadout(layout::kLabel12, "Label12");
+  BET_ = AddReadout(layout::kBET, "BET");
   // The digits of the bet stand straight on the cloth.
   BET_->setAutoFillBackground(false);
-  AddLabel(PxPoint(layout::kLabel10.place), layout::kLabel10.text, kTableGreen, kWhite)
-      ->setObjectName("Label10");
-  credit_ = AddLabel(PxPoint(layout::kCredit.place), layout::kCredit.text, kTableGreen, kWhite);
-  credit_->setObjectName("credit");
+  AddReadout(layout::kLabel10, "Label10");
+  credit_ = AddReadout(layout::kCredit, "credit");
   vvico_ = new ImageView(PxRect(layout::kVvico), table_);
   vvico_->setObjectName("vvico");
-  Label11_ = AddLabel(PxPoint(layout::kLabel11), "", kTableGreen, kTableGreen);
+  Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
 }
 
@@ -131,8 +135,7 @@ void TableWindow::BuildCards() {
   for (int slot = 0; slot < kTableSlots; ++slot) {
     pcard_[slot] = new CardPlace(PxRect(layout::CardBox(slot)), table_);
     pcard_[slot]->setObjectName(QStringLiteral("pcard(%1)").arg(slot));
-    HOLD_[slot] = AddLabel(PxPoint(layout::HoldPlace(slot)), layout::kHoldText,
-                           layout::kHidden.back, layout::kHidden.text);
+    HOLD_[slot] = AddLabel(PxPoint(layout::HoldPlace(slot)), layout::kHoldText, layout::kHidden);
     HOLD_[slot]->setObjectName(QStringLiteral("HOLD(%1)").arg(slot));
   }
 }
@@ -140,22 +143,16 @@ void TableWindow::BuildCards() {
 void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
-  QMenu* game = menuBar()->addMenu("GAME(&G)");
-  MENU_NEW_ = game->addAction("NEW_GAME(&N)");
-  MENU_END_ = game->addAction("END(&E)");
-  QMenu* options = menuBar()->addMenu("OPT(&O)");
-  Sound_OFF_ = options->addAction("Sound_OFF");
-  Count_OFF_ = options->addAction("Count_OFF");
-  QMenu* help = menuBar()->addMenu("HELP(&H)");
-  MENU_POKERHELP_ = help->addAction("POKERHELP(&P)");
-  MENU_VASION_ = help->addAction("VERSION(&V)");
+  QMenu& game = *menuBar()->addMenu("GAME(&G)");
+  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW");
+  MENU_END_ = AddItem(game, "END(&E)", "MENU_END");
+  QMenu& options = *menuBar()->addMenu("OPT(&O)");
+  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
+  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
   for (QAction* option : {Sound_OFF_, Count_OFF_}) option->setCheckable(true);
-  MENU_NEW_->setObjectName("MENU_NEW");
-  MENU_END_->setObjectName("MENU_END");
-  Sound_OFF_->setObjectName("Sound_OFF");
-  Count_OFF_->setObjectName("Count_OFF");
-  MENU_POKERHELP_->setObjectName("MENU_POKERHELP");
-  MENU_VASION_->setObjectName("MENU_VASION");
+  QMenu& help = *menuBar()->addMenu("HELP(&H)");
+  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
+  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");
 }
 
 template <typename Sender, typename Signal>

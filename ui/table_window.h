@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/game.h"
 #include "core/table_view.h"
+#include "ui/layout.h"
 #include "ui/picture_store.h"
 
 class QAction;
@@ -20,6 +20,7 @@ class QShowEvent;
 namespace vortane {
 
 class CardPlace;
+class Game;
 class Felt;
 class ImageView;
 class TableButton;
@@ -31,7 +32,6 @@ class TableWindow final : public QMainWindow, public TableView {
   TableWindow();
   TableWindow(const TableWindow&) = delete;
   TableWindow& operator=(const TableWindow&) = delete;
-  ~TableWindow() override;
 
   // Connects every event of the table to its handler in the game. Called once, before Load.
   void Attach(Game& game);
@@ -65,9 +65,11 @@ class TableWindow final : public QMainWindow, public TableView {
   void BuildButtons();
   void BuildCards();
   void BuildMenus();
-  QLabel* AddLabel(QPoint place, std::string_view text, QRgb back, QRgb text_colour);
+  QLabel* AddLabel(QPoint place, std::string_view text, layout::Colours colours);
+  QLabel* AddReadout(const layout::Caption& caption, const char* name);
 
-  // One handler of the game; a plain function, so that a signal carries no pointer to a member.
+  // One handler of the game. A plain function rather than a pointer to a member of Game: GCC 12
+  // with the undefined-behaviour sanitizer misreads such a pointer kept in a Qt slot.
   using Handler = void (*)(Game&);
   // Each of these is the only path from a Qt signal to the game.
   template <typename Sender, typename Signal>
