@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <array>
 #include <functional>
 #include <ostream>
@@ -152,6 +153,33 @@ TEST_F(ShownTable, FitsTheWinBannerOfARoyalFlushAtTheTopBet) {
   // 13 full-width and 15 half-width characters of 16 and 8 pixels.
   EXPECT_EQ(banner.width(), 13 * 16 + 15 * 8);
   EXPECT_LE(banner.geometry().right(), window.centralWidget()->width() - 1);
+}
+
+// Counts the paints of one control.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& control) { control.installEventFilter(this); }
+  int paints() const { return paints_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+
+ private:
+  int paints_ = 0;
+};
+
+TEST_F(ShownTable, RepaintsTheBannerAndDrawBeforeReturning) {
+  // Nothing may be waiting to be painted, or the paints below could be those.
+  QApplication::processEvents();
+  PaintCounter banner(Label("Label11"));
+  PaintCounter draw(Button("DRAW"));
+  window.ShowBanner("ワンペア", BannerScheme::BannerDealt);
+  EXPECT_GE(banner.paints(), 1);
+  window.RepaintDraw();
+  EXPECT_GE(draw.paints(), 1);
 }
 
 struct OptionCase {
