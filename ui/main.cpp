@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("vortane");
-  QGuiApplication::setDesktopFileName("vortane");
+  // Ties the window to its menu entry, which Wayland finds by the desktop file's id.
+  QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");
 
   vortane::FoldingGenerator random;
   vortane::LocalClock clock;
