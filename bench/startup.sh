@@ -25,19 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd has the server pick a free display and tell us its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-display=$(cat "$scratch/display")
-[ -n "$display" ] || { echo "Xvfb did not start." >&2; exit 1; }
-export DISPLAY=":$display"
-# Qt wants a private runtime folder; without one it warns on every start.
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+vortane_start_xvfb "$scratch"
+xvfb_pid=$VORTANE_XVFB_PID
 
 timer="$build/bench/startup/time_to_map"
 # Each start gets a fresh settings folder: the player's own options are never read or written.

@@ -32,3 +32,23 @@ vortane_install_packages() {
 vortane_jobs() {
   nproc 2>/dev/null || echo 2
 }
+
+# Starts a virtual X server of our own in the scratch folder $1, without a window manager, and
+# points DISPLAY at it; its process id is left in VORTANE_XVFB_PID for the caller to stop.
+vortane_start_xvfb() {
+  local scratch=$1
+  # -displayfd has the server pick a free display and tell us its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  VORTANE_XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+  done
+  local display
+  display=$(cat "$scratch/display")
+  [ -n "$display" ] || { echo "Xvfb did not start." >&2; return 1; }
+  export DISPLAY=":$display"
+  # Qt wants a private runtime folder; without one it warns on every start.
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}

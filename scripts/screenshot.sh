@@ -27,17 +27,8 @@ trap cleanup EXIT
 
 # A virtual server of our own without a window manager: the picture is the window alone, with
 # no frame and no desktop behind it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-display=$(cat "$scratch/display")
-[ -n "$display" ] || { echo "Xvfb did not start." >&2; exit 1; }
-export DISPLAY=":$display"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+vortane_start_xvfb "$scratch"
+pids+=("$VORTANE_XVFB_PID")
 # Default options, and the player's own settings untouched.
 export XDG_CONFIG_HOME="$scratch/config"
 mkdir "$XDG_CONFIG_HOME"
