@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "core/card.h"
+
+namespace vortane {
+
+// A card as a screen reader says it, in English: "ace of clubs", "ten of diamonds". Throws
+// std::out_of_range for a code that is no card of the deck.
+std::string CardName(CardCode code);
+
+}  // namespace vortane
