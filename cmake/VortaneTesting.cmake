@@ -1,14 +1,17 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# vortane_add_test(NAME SOURCES file... LIBS lib... [QT])
+# vortane_add_test(NAME SOURCES file... LIBS lib... [QT] [MAIN file])
 # A GoogleTest executable whose cases CTest discovers one by one. QT tests use the shared main
-# that puts Qt on the offscreen platform before the application object exists.
+# that puts Qt on the offscreen platform before the application object exists; MAIN gives a Qt
+# test a main of its own, for a set-up that must also come before the application.
 function(vortane_add_test name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "QT" "MAIN" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} ${ARG_MAIN})
   target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})
-  if(ARG_QT)
+  if(ARG_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
+  elseif(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} vortane_qt_test_main GTest::gtest)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)

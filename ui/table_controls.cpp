@@ -23,9 +23,13 @@ Outline::Outline(QRect geometry, QWidget* parent) : QWidget(parent) {
 
 void Outline::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QColor(layout::kWhite));
-  // A one-pixel pen around a rect one pixel smaller lands on the widget's last column and row.
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // Four filled strips rather than a pen: a pen's line is centred on the pixel edge, so on a
+  // high-density screen half of it would fall outside the frame and the rest shift inward.
+  const QColor white(layout::kWhite);
+  painter.fillRect(0, 0, width(), 1, white);
+  painter.fillRect(0, height() - 1, width(), 1, white);
+  painter.fillRect(0, 0, 1, height(), white);
+  painter.fillRect(width() - 1, 0, 1, height(), white);
 }
 
 ImageView::ImageView(QRect geometry, QWidget* parent) : QLabel(parent) {
