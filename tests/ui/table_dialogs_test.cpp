@@ -1,0 +1,93 @@
+// The pages of the HELP menu over the real table, while the table's own timers tick in real time.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <array>
+#include <ostream>
+
+#include "tests/ui/table_fixture.h"
+#include "tests/ui/while_open.h"
+
+namespace vortane::testing {
+namespace {
+
+struct PageCase {
+  const char* name;
+  const char* item;
+};
+
+void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
+
+constexpr std::array<PageCase, 2> kPageCases{
+    {{"Help", "MENU_POKERHELP"}, {"Version", "MENU_VASION"}}};
+
+// Long enough for many ticks of the count-up, short enough not to hold the run up for nothing.
+constexpr int kPatienceMilliseconds = 5000;
+
+class PageOverTable : public TableTest, public ::testing::WithParamInterface<PageCase> {
+ protected:
+  PageOverTable() {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  // Two pair at bet 1, collected: two credits to count up, in three ticks of 100 ms.
+  void StartACountUpOfTwo() {
+    ScriptPicks({0, 13, 4, 17, 51});
+    Click("DRAW");
+    for (int slot = 0; slot < kTableSlots; ++slot) QTest::mousePress(&Card(slot), Qt::LeftButton);
+    Click("DRAW");
+    Click("DRAW");
+  }
+  bool Running(const char* timer) { return Find<QTimer>(timer).isActive(); }
+};
+
+TEST_P(PageOverTable, ACountUpStartedBeforeThePageOpensFinishesBehindIt) {
+  StartACountUpOfTwo();
+  ASSERT_TRUE(Running("Timer1"));
+  ASSERT_EQ(session().CreditBalance, 49);
+  // DRAW lost the focus when the count-up disabled it; the round's end must not give it back.
+  QWidget* const table_focus = window.focusWidget();
+  ASSERT_NE(table_focus, &Button("DRAW"));
+
+  bool inspected = false;
+  const QPointer<QDialog> page = WhileOpen(
+      [&] { Find<QAction>(GetParam().item).trigger(); },
+      [&](QDialog& open) {
+        inspected = true;
+        // Nothing ticks the count-up here but its own timer, inside the page's modal loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Running("Timer1") && Running("tvv"); },
+                                    kPatienceMilliseconds));
+        // 49 and two, less the base bet of the round that is now set up.
+        EXPECT_EQ(session().CreditBalance, 50);
+        EXPECT_EQ(Label("credit").text(), "50");
+        EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+        EXPECT_TRUE(Button("DRAW").isEnabled());
+        EXPECT_TRUE(Button("betup").isEnabled());
+        for (int slot = 0; slot < kTableSlots; ++slot) {
+          EXPECT_TRUE(SameImage(Card(slot).pixmap(), pictures.TOPBIT())) << slot;
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), &open);
+        EXPECT_EQ(QApplication::activeWindow(), &open);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), &open) << "the table took the focus";
+        EXPECT_EQ(window.focusWidget(), table_focus);
+      });
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(page, nullptr);
+  // The next round is played as usual once the page has gone.
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vortane::testing
