@@ -3,49 +3,26 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "tests/support/config_folder.h"
 #include "tests/support/game_fixture.h"
 
 namespace vortane {
 namespace {
 
-// Qt settles the user's configuration folder at its first use, so the whole test program gets
-// one temporary folder, made before any store is opened; each test starts it empty.
-QString ConfigFolder() {
-  static const QTemporaryDir folder;
-  static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  return pointed ? folder.path() : QString();
-}
+using testing::ConfigFolder;
+using testing::PutSettingsFile;
 
 class QSettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QFile::remove(ConfigFolder());  // a test may have left a file in the folder's place
-    QDir folder(ConfigFolder());
-    folder.removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(ConfigFolder()));
-  }
-  void TearDown() override {
-    QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::remove(ConfigFolder());
-  }
+  // Each test starts with the folder empty; a test may have left a file in the folder's place.
+  void SetUp() override { ASSERT_TRUE(testing::EmptyConfigFolder()); }
+  void TearDown() override { testing::EmptyConfigFolder(); }
 
-  static QString FilePath() { return ConfigFolder() + "/ZRW38204.conf"; }
-  // As if edited from outside: each edit gets a time of its own, since the store, like Qt,
-  // knows a changed file by its size and time.
-  static void PutFile(const QByteArray& bytes) {
-    static int edits = 0;
-    QFile file(FilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.flush();  // before the time is set, or closing would stamp it again
-    file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ++edits),
-                     QFileDevice::FileModificationTime);
-  }
+  static QString FilePath() { return testing::SettingsFilePath(); }
+  static void PutFile(const QByteArray& bytes) { ASSERT_TRUE(PutSettingsFile(bytes)); }
   static QByteArray FileBytes() {
     QFile file(FilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -134,9 +111,7 @@ TEST_F(OptionsOnDisk, AFolderWhereTheFileShouldBeLeavesTheOptionsWorkingInMemory
 TEST_F(OptionsOnDisk, AnUnwritableConfigurationFolderLeavesTheOptionsWorkingInMemory) {
   // Permissions do not bind the superuser, but nobody can write into a folder that is a file.
   if (geteuid() == 0) {
-    ASSERT_TRUE(QDir(ConfigFolder()).removeRecursively());
-    QFile in_the_way(ConfigFolder());
-    ASSERT_TRUE(in_the_way.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(testing::PutFileInPlaceOfConfigFolder());
   } else {
     ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::ExeOwner));
   }

@@ -19,18 +19,15 @@
 
 namespace vortane::testing {
 
-// The table as the program starts it: built, given its game, loaded; not yet shown. Deals come
-// from a script.
-class TableTest : public ::testing::Test {
- protected:
-  TableTest() {
-    window.Attach(game);
-    window.Load();
-  }
+// The table's controls by name, for any fixture that holds a table.
+class TableControls {
+ public:
+  virtual ~TableControls() = default;
 
+  // A test that asks for a control the table lacks fails loudly.
   template <typename Control>
   Control& Find(const QString& name) {
-    auto* control = window.findChild<Control*>(name);
+    auto* control = Table().findChild<Control*>(name);
     if (control == nullptr) throw std::runtime_error("no control " + name.toStdString());
     return *control;
   }
@@ -42,6 +39,22 @@ class TableTest : public ::testing::Test {
   void Click(const QString& button) { QTest::mouseClick(&Button(button), Qt::LeftButton); }
   // One tick of a timer, as if its interval had passed.
   void Tick(const QString& timer) { QMetaObject::invokeMethod(&Find<QTimer>(timer), "timeout"); }
+
+ protected:
+  virtual QWidget& Table() = 0;
+};
+
+// The table as the program starts it: built, given its game, loaded; not yet shown. Deals come
+// from a script.
+class TableTest : public ::testing::Test, public TableControls {
+ protected:
+  TableTest() {
+    window.Attach(game);
+    window.Load();
+  }
+
+  QWidget& Table() override { return window; }
+
   void ScriptPicks(const std::vector<CardCode>& codes) { random.Add(codes); }
 
   const GameSession& session() const { return game.session(); }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vortane::testing {
+
+// Qt settles the user's configuration folder at its first use, so the whole test program gets
+// one temporary folder, made before any store is opened.
+inline QString ConfigFolder() {
+  static const QTemporaryDir folder;
+  static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  return pointed ? folder.path() : QString();
+}
+
+// Where the game keeps its options.
+inline QString SettingsFilePath() { return ConfigFolder() + "/ZRW38204.conf"; }
+
+// Leaves the folder there and empty, whatever a test before put in or in place of it.
+inline bool EmptyConfigFolder() {
+  QFile::setPermissions(ConfigFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::remove(ConfigFolder());
+  QDir(ConfigFolder()).removeRecursively();
+  return QDir().mkpath(ConfigFolder());
+}
+
+// As if edited from outside: each edit gets a time of its own, since the store, like Qt, knows a
+// changed file by its size and time.
+inline bool PutSettingsFile(const QByteArray& bytes) {
+  static int edits = 0;
+  QFile file(SettingsFilePath());
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(bytes);
+  file.flush();  // before the time is set, or closing would stamp it again
+  return file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ++edits),
+                          QFileDevice::FileModificationTime);
+}
+
+// Nobody, not even the superuser, can write into a folder that is a file.
+inline bool PutFileInPlaceOfConfigFolder() {
+  if (!QDir(ConfigFolder()).removeRecursively()) return false;
+  QFile in_the_way(ConfigFolder());
+  return in_the_way.open(QIODevice::WriteOnly);
+}
+
+}  // namespace vortane::testing
