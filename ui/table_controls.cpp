@@ -9,6 +9,10 @@
 
 namespace vortane {
 
+void SetSpokenName(QWidget& control, const QString& name) {
+  if (control.accessibleName() != name) control.setAccessibleName(name);
+}
+
 Felt::Felt(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Felt::paintEvent(QPaintEvent* event) {
@@ -16,8 +20,9 @@ void Felt::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), QColor(layout::kTableGreen));
 }
 
-Outline::Outline(QRect geometry, QWidget* parent) : QWidget(parent) {
+Outline::Outline(QRect geometry, const QString& spoken, QWidget* parent) : QWidget(parent) {
   setGeometry(geometry);
+  setAccessibleName(spoken);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -40,6 +45,27 @@ ImageView::ImageView(QRect geometry, QWidget* parent) : QLabel(parent) {
 void ImageView::Show(const QPixmap& picture) {
   setPixmap(picture);
   resize(picture.deviceIndependentSize().toSize());
+}
+
+CardPlace::CardPlace(QRect geometry, int slot, QWidget* parent)
+    : ImageView(geometry, parent), card_name_(QStringLiteral("card place %1").arg(slot + 1)) {
+  UpdateSpokenName();
+}
+
+void CardPlace::ShowCard(const QPixmap& picture, const QString& name) {
+  Show(picture);
+  card_name_ = name;
+  UpdateSpokenName();
+}
+
+void CardPlace::ShowHeld(HoldMark held) {
+  held_ = held;
+  UpdateSpokenName();
+}
+
+void CardPlace::UpdateSpokenName() {
+  SetSpokenName(*this,
+                held_ == HoldMark::Held ? card_name_ + QStringLiteral(", held") : card_name_);
 }
 
 void CardPlace::mousePressEvent(QMouseEvent* event) {

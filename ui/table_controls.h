@@ -4,11 +4,17 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/table_view.h"
+
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
 namespace vortane {
+
+// Gives a control the name a screen reader says for it. Qt announces every naming, so a name
+// that stays the same is left alone and the listener hears only real changes.
+void SetSpokenName(QWidget& control, const QString& name);
 
 // The green cloth of the table, under every control.
 class Felt final : public QWidget {
@@ -19,10 +25,11 @@ class Felt final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A white rectangle outline one pixel wide with no fill; mouse presses go through it.
+// A white rectangle outline one pixel wide with no fill; mouse presses go through it. A screen
+// reader names it by what it frames.
 class Outline final : public QWidget {
  public:
-  Outline(QRect geometry, QWidget* parent);
+  Outline(QRect geometry, const QString& spoken, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,12 +44,15 @@ class ImageView : public QLabel {
 };
 
 // A card place: reports a press of any mouse button, with any modifier keys, so that any press
-// on a card toggles its hold.
+// on a card toggles its hold. A screen reader hears the card shown and whether it is held.
 class CardPlace final : public ImageView {
   Q_OBJECT
 
  public:
-  using ImageView::ImageView;
+  CardPlace(QRect geometry, int slot, QWidget* parent);
+
+  void ShowCard(const QPixmap& picture, const QString& name);
+  void ShowHeld(HoldMark held);
 
  signals:
   void Pressed();
@@ -51,6 +61,12 @@ class CardPlace final : public ImageView {
   // The second press of a double click comes as a double click; Qt passes it on to here too,
   // so every press toggles.
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void UpdateSpokenName();
+
+  QString card_name_;
+  HoldMark held_ = HoldMark::NotHeld;
 };
 
 // A push button that is never a default button, so Enter, like Space, acts only on the button

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include "core/card_names.h"
 #include "core/game.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
@@ -25,6 +26,14 @@ using layout::PxRect;
 
 constexpr int kTvvMilliseconds = 500;
 constexpr int kTimer1Milliseconds = 100;
+
+// What a screen reader says for the pictures and the readouts of the table.
+constexpr char kSpokenBack[] = "card back";
+constexpr char kSpokenBet[] = "bet";
+constexpr char kSpokenCredit[] = "credit";
+constexpr char kSpokenNoHand[] = "no hand";
+constexpr char kSpokenHeld[] = "held";
+constexpr char kSpokenNotHeld[] = "not held";
 
 QString TextOf(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -49,6 +58,19 @@ void SetText(QLabel& label, const QString& text) {
   label.adjustSize();
 }
 
+// A readout is spoken with what it counts, as "credit 49". Qt tells the screen reader of every
+// change of a name, so a count-up is heard as it goes.
+void SpeakReadout(QLabel& label, const char* what) {
+  SetSpokenName(label, QLatin1String(what) + QLatin1Char(' ') + label.text());
+}
+
+QString SpokenHand(int row) { return TextOf(layout::kPaytable[row].spoken); }
+
+// The hidden banner has no text to speak, so it says that there is no hand.
+QString SpokenBanner(const QString& text) {
+  return text.isEmpty() ? QString::fromLatin1(kSpokenNoHand) : text;
+}
+
 }  // namespace
 
 TableWindow::TableWindow() : table_(new Felt(this)) {
@@ -58,10 +80,11 @@ TableWindow::TableWindow() : table_(new Felt(this)) {
                  Qt::WindowCloseButtonHint);
   table_->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
   setCentralWidget(table_);
+  table_->setAccessibleName("table");
   // The shapes first, so that every label stands in front of them.
-  new Outline(PxRect(layout::kShape1), table_);
-  new Outline(PxRect(layout::kShape3), table_);
-  new Outline(PxRect(layout::kShape2), table_);
+  new Outline(PxRect(layout::kShape1), "paytable frame", table_);
+  new Outline(PxRect(layout::kShape3), "bet frame", table_);
+  new Outline(PxRect(layout::kShape2), "credit frame", table_);
   BuildPaytable();
   BuildReadouts();
   BuildButtons();
@@ -94,8 +117,10 @@ void TableWindow::BuildPaytable() {
     const layout::Colours colours = layout::OnGreen(layout::kPaytable[row].colour);
     ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", colours);
     ozzu_[row]->setObjectName(QStringLiteral("ozzu(%1)").arg(row));
-    AddLabel(PxPoint(layout::NamePlace(row)), layout::kPaytable[row].name, colours)
-        ->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    ozzu_[row]->setAccessibleName(SpokenHand(row));
+    QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), layout::kPaytable[row].name, colours);
+    name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    name->setAccessibleName(SpokenHand(row));
   }
 }
 
@@ -110,12 +135,16 @@ void TableWindow::BuildReadouts() {
   BET_ = AddReadout(layout::kBET, "BET");
   // The digits of the bet stand straight on the cloth.
   BET_->setAutoFillBackground(false);
+  SpeakReadout(*BET_, kSpokenBet);
   AddReadout(layout::kLabel10, "Label10");
   credit_ = AddReadout(layout::kCredit, "credit");
+  SpeakReadout(*credit_, kSpokenCredit);
   vvico_ = new ImageView(PxRect(layout::kVvico), table_);
   vvico_->setObjectName("vvico");
+  vvico_->setAccessibleName("idle animation");
   Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
+  Label11_->setAccessibleName(SpokenBanner(Label11_->text()));
 }
 
 void TableWindow::BuildButtons() {
@@ -133,10 +162,12 @@ void TableWindow::BuildButtons() {
 
 void TableWindow::BuildCards() {
   for (int slot = 0; slot < kTableSlots; ++slot) {
-    pcard_[slot] = new CardPlace(PxRect(layout::CardBox(slot)), table_);
+    pcard_[slot] = new CardPlace(PxRect(layout::CardBox(slot)), slot, table_);
     pcard_[slot]->setObjectName(QStringLiteral("pcard(%1)").arg(slot));
     HOLD_[slot] = AddLabel(PxPoint(layout::HoldPlace(slot)), layout::kHoldText, layout::kHidden);
     HOLD_[slot]->setObjectName(QStringLiteral("HOLD(%1)").arg(slot));
+    // Hidden green on green, the marker would otherwise read HOLD under every card.
+    HOLD_[slot]->setAccessibleName(kSpokenNotHeld);
   }
 }
 
@@ -256,27 +287,39 @@ QAction& TableWindow::ActionOf(MenuItem item) const {
   return item == MenuItem::Sound_OFF ? *Sound_OFF_ : *Count_OFF_;
 }
 
-void TableWindow::ShowCredit(std::int64_t n) { SetText(*credit_, QString::number(n)); }
+void TableWindow::ShowCredit(std::int64_t n) {
+  SetText(*credit_, QString::number(n));
+  SpeakReadout(*credit_, kSpokenCredit);
+}
 
-void TableWindow::ShowBet(std::int16_t n) { SetText(*BET_, QString::number(n)); }
+void TableWindow::ShowBet(std::int16_t n) {
+  SetText(*BET_, QString::number(n));
+  SpeakReadout(*BET_, kSpokenBet);
+}
 
 void TableWindow::ShowPayAmount(int row, std::int32_t n) {
   SetText(*ozzu_[row], QString::number(n));
+  SetSpokenName(*ozzu_[row], QStringLiteral("%1 pays %2").arg(SpokenHand(row)).arg(n));
 }
 
 void TableWindow::ShowCardFace(int slot, CardCode code) {
-  pcard_[slot]->Show(Pictures().card(code));
+  pcard_[slot]->ShowCard(Pictures().card(code), QString::fromStdString(CardName(code)));
 }
 
-void TableWindow::ShowCardBack(int slot) { pcard_[slot]->Show(Pictures().TOPBIT()); }
+void TableWindow::ShowCardBack(int slot) {
+  pcard_[slot]->ShowCard(Pictures().TOPBIT(), kSpokenBack);
+}
 
 void TableWindow::ShowHoldMarker(int slot, HoldMark held) {
   SetColours(*HOLD_[slot], layout::HoldMarkerColours(held));
+  SetSpokenName(*HOLD_[slot], held == HoldMark::Held ? kSpokenHeld : kSpokenNotHeld);
+  pcard_[slot]->ShowHeld(held);
 }
 
 void TableWindow::ShowBanner(std::string_view text, BannerScheme scheme) {
   const QRect before = Label11_->geometry();
   SetText(*Label11_, TextOf(text));
+  SetSpokenName(*Label11_, SpokenBanner(Label11_->text()));
   SetColours(*Label11_, layout::BannerColours(scheme));
   // The cloth under a shorter banner is repainted too, so that no old letters stay on it.
   table_->repaint(before.united(Label11_->geometry()));

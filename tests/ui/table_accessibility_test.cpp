@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleBridge>
+#include <QString>
+#include <QtPlugin>
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/ui/table_fixture.h"
+
+namespace vortane::testing {
+namespace {
+
+// What a screen reader says for the control, as UTF-8 so that a failure reads plainly.
+std::string Spoken(QWidget& control) {
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&control);
+  return spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : "<not accessible>";
+}
+
+// One accessible event as a screen reader would get it, with the name its control had then.
+struct Heard {
+  const QObject* control;
+  QAccessible::Event type;
+  std::string name;
+};
+
+// Every accessible event sent while a test listens. Qt 6.4 gives events to an update handler
+// only while a platform screen reader has switched accessibility on, which the offscreen
+// platform never does; it gives every event to the accessibility bridges, though, as it would
+// to a screen reader's bridge.
+std::vector<Heard>* listening = nullptr;
+
+class RecordingBridge final : public QAccessibleBridge {
+ public:
+  void setRootObject(QAccessibleInterface*) override {}
+  void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+    if (listening == nullptr) return;
+    QAccessibleInterface* spoken = event->accessibleInterface();
+    listening->push_back(
+        {event->object(), event->type(),
+         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string()});
+  }
+};
+
+// Qt frees the bridges it made only in its accessibility clean-up, which nothing calls on the
+// offscreen platform.
+class FreeBridgesAtTheEnd final : public ::testing::Environment {
+ public:
+  void TearDown() override { QAccessible::cleanup(); }
+};
+::testing::Environment* const kFreeBridges =
+    ::testing::AddGlobalTestEnvironment(new FreeBridgesAtTheEnd);
+
+}  // namespace
+
+// Found by Qt as a plugin, which makes it a bridge; named so that Qt can import it.
+class RecordingBridgePlugin final : public QAccessibleBridgePlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recording_bridge.json")
+
+ public:
+  QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+};
+
+namespace {
+
+// The started table with a screen reader listening to it from now on.
+class SpokenTable : public TableTest {
+ protected:
+  SpokenTable() { listening = &heard_; }
+  ~SpokenTable() override { listening = nullptr; }
+
+  std::string Spoken(const QString& name) { return testing::Spoken(Find<QWidget>(name)); }
+  // The names a control was heard to take, in order.
+  std::vector<std::string> NamesHeard(const QString& name) {
+    const QWidget* control = &Find<QWidget>(name);
+    std::vector<std::string> names;
+    for (const Heard& event : heard_) {
+      if (event.control == control && event.type == QAccessible::NameChanged) {
+        names.push_back(event.name);
+      }
+    }
+    return names;
+  }
+  void ExpectCards(const std::array<const char*, kTableSlots>& names) {
+    for (int slot = 0; slot < kTableSlots; ++slot) {
+      SCOPED_TRACE(slot);
+      EXPECT_EQ(testing::Spoken(Card(slot)), names[slot]);
+    }
+  }
+
+ private:
+  std::vector<Heard> heard_;
+};
+
+using Names = std::vector<std::string>;
+
+struct SpokenCase {
+  const char* control;
+  const char* name;
+};
+
+TEST_F(SpokenTable, NamesEveryControlAtStartUp) {
+  const std::array<SpokenCase, 21> cases = {{
+      {"DRAW", "DRAW"},
+      {"betup", "BET UP"},
+      {"BETDOWN", "BET DOWN"},
+      {"Label12", "BET"},
+      {"BET", "bet 1"},
+      {"Label10", "CREDIT"},
+      {"credit", "credit 49"},
+      {"Label11", "no hand"},
+      {"vvico", "idle animation"},
+      {"ozzu(0)", "royal flush pays 5000"},
+      {"ozzu(1)", "straight flush pays 1000"},
+      {"ozzu(2)", "four of a kind pays 400"},
+      {"ozzu(3)", "full house pays 70"},
+      {"ozzu(4)", "flush pays 50"},
+      {"ozzu(5)", "straight pays 25"},
+      {"ozzu(6)", "three of a kind pays 5"},
+      {"ozzu(7)", "two pair pays 2"},
+      {"ozzu(8)", "one pair pays 0"},
+      {"Label1", "royal flush"},
+      {"Label9", "one pair"},
+      {"HOLD(0)", "not held"},
+  }};
+  for (const SpokenCase& control : cases) {
+    SCOPED_TRACE(control.control);
+    EXPECT_EQ(Spoken(control.control), control.name);
+  }
+  ExpectCards({"card back", "card back", "card back", "card back", "card back"});
+}
+
+TEST_F(SpokenTable, LeavesNoControlOfTheTableWithoutAName) {
+  QWidget& table = *window.centralWidget();
+  EXPECT_FALSE(testing::Spoken(table).empty());
+  for (QWidget* control : table.findChildren<QWidget*>()) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_FALSE(testing::Spoken(*control).empty());
+  }
+}
+
+TEST(SpokenCardPlace, IsNamedByItsPlaceBeforeTheFirstPicture) {
+  TableWindow fresh;
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    auto& place = *fresh.findChild<QWidget*>(QStringLiteral("pcard(%1)").arg(slot));
+    EXPECT_EQ(Spoken(place), "card place " + std::to_string(slot + 1));
+  }
+}
+
+TEST_F(SpokenTable, SaysTheCardsDealtAndWhichAreHeld) {
+  ScriptPicks({0, 22, 37, 47, 51});
+  Click("DRAW");
+  ExpectCards(
+      {"ace of clubs", "ten of diamonds", "queen of hearts", "nine of spades", "king of spades"});
+  EXPECT_EQ(NamesHeard("pcard(1)"), Names{"ten of diamonds"});
+
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  QTest::mousePress(&Card(4), Qt::RightButton);
+  ExpectCards({"ace of clubs", "ten of diamonds, held", "queen of hearts", "nine of spades",
+               "king of spades, held"});
+  EXPECT_EQ(Spoken("HOLD(1)"), "held");
+  EXPECT_EQ(Spoken("HOLD(2)"), "not held");
+
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  EXPECT_EQ(testing::Spoken(Card(1)), "ten of diamonds");
+  EXPECT_EQ(NamesHeard("pcard(1)"),
+            (Names{"ten of diamonds", "ten of diamonds, held", "ten of diamonds"}));
+}
+
+TEST_F(SpokenTable, AnnouncesEachBannerAndEachCreditOfTheCountUp) {
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  EXPECT_EQ(Spoken("Label11"), "ワンペア");
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  EXPECT_EQ(Spoken("Label11"), "ツーペア    win = 2");
+
+  Click("DRAW");
+  Tick("Timer1");
+  Tick("Timer1");
+  EXPECT_EQ(Spoken("credit"), "credit 51");
+  EXPECT_EQ(NamesHeard("credit"), (Names{"credit 50", "credit 51"}));
+  // The next round begins on a blank banner.
+  Tick("Timer1");
+  EXPECT_EQ(NamesHeard("Label11"), (Names{"ワンペア", "ツーペア    win = 2", "no hand"}));
+}
+
+// The next round shows every card back and clears every marker again; a listener hears each
+// name only when it changes.
+TEST_F(SpokenTable, NeverAnnouncesANameThatStayedTheSame) {
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  Click("DRAW");
+  for (int beep = 0; beep < 3; ++beep) Tick("Timer1");
+  EXPECT_EQ(NamesHeard("pcard(0)"),
+            (Names{"ace of clubs", "ace of clubs, held", "ace of clubs", "card back"}));
+  QWidget& table = *window.centralWidget();
+  for (QWidget* control : table.findChildren<QWidget*>()) {
+    const std::vector<std::string> names = NamesHeard(control->objectName());
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  }
+}
+
+TEST_F(SpokenTable, AnnouncesTheBetAndTheCreditItCosts) {
+  Click("betup");
+  Click("betup");
+  EXPECT_EQ(Spoken("BET"), "bet 3");
+  EXPECT_EQ(NamesHeard("BET"), (Names{"bet 2", "bet 3"}));
+  EXPECT_EQ(NamesHeard("credit"), (Names{"credit 48", "credit 47"}));
+  EXPECT_EQ(NamesHeard("ozzu(0)"), (Names{"royal flush pays 10000", "royal flush pays 15000"}));
+}
+
+}  // namespace
+}  // namespace vortane::testing
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
+
+#include "table_accessibility_test.moc"
