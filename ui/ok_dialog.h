@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QPushButton>
+
+#include "ui/focus_button.h"
 
 class QKeyEvent;
 class QMoveEvent;
@@ -9,23 +10,13 @@ class QShowEvent;
 
 namespace vortane {
 
-// The OK button of the version and help pages. It is never a default button, so Enter presses
-// it only while it has the focus, just as Space does.
-class OkButton final : public QPushButton {
- public:
-  explicit OkButton(QWidget* parent);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
 // A page that its OK button, its close box and its system menu all close the same way, by
 // closing the window; Escape leaves it open. The button holds the focus when the page opens.
 class OkDialog : public QDialog {
  public:
   OkDialog(QWidget& table, const QString& caption, QSize client_area);
 
-  OkButton& Command1() { return *command1_; }
+  FocusButton& Command1() { return *command1_; }
 
   // Places the page, shows it modal to the program and returns when it has closed.
   void Run();
@@ -43,7 +34,7 @@ class OkDialog : public QDialog {
   void PlaceOnScreen();
   void PlaceAgainOnceFrameIsKnown();
 
-  OkButton* command1_;
+  FocusButton* command1_;
   bool frame_known_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/table_controls.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -74,21 +73,10 @@ void CardPlace::mousePressEvent(QMouseEvent* event) {
 }
 
 TableButton::TableButton(const QString& text, QRect geometry, QWidget* parent)
-    : QPushButton(text, parent) {
+    : FocusButton(text, parent) {
   setGeometry(geometry);
   setFont(SystemFont());
-  setAutoDefault(false);
-  setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
-}
-
-void TableButton::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !event->isAutoRepeat()) {
-    click();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
 }
 
 }  // namespace vortane

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 #include "core/table_view.h"
+#include "ui/focus_button.h"
 
-class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -69,14 +68,10 @@ class CardPlace final : public ImageView {
   HoldMark held_ = HoldMark::NotHeld;
 };
 
-// A push button that is never a default button, so Enter, like Space, acts only on the button
-// that has the focus.
-class TableButton final : public QPushButton {
+// A button of the table at its place, in the table's font, reached by Tab and by a click.
+class TableButton final : public FocusButton {
  public:
   TableButton(const QString& text, QRect geometry, QWidget* parent);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace vortane
