@@ -23,6 +23,11 @@ QPoint CentredOuterPosition(QSize screen, QSize outer_window) {
   return {Px(left), Px(top)};
 }
 
+bool FrameIsKnown(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr && !handle->frameMargins().isNull();
+}
+
 QSize OuterSize(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   if (handle == nullptr) return window.frameGeometry().size();

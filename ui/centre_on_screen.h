@@ -16,6 +16,10 @@ QPoint CentredOuterPosition(QSize screen, QSize outer_window);
 // its screen; its size is not changed.
 void CentreOnScreen(QWidget& window);
 
+// Whether the platform has told the size of the frame around a top-level window yet: a window
+// manager does so only once the window is on screen.
+bool FrameIsKnown(const QWidget& window);
+
 // The outer size of a top-level window: the frame once the platform knows it, else the client
 // area plus the frame margins the platform reports.
 QSize OuterSize(const QWidget& window);

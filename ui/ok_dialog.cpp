@@ -1,7 +1,8 @@
 #include "ui/ok_dialog.h"
 
 #include <QKeyEvent>
-#include <QWindow>
+
+#include "ui/centre_on_screen.h"
 
 namespace vortane {
 
@@ -40,19 +41,15 @@ void OkDialog::showEvent(QShowEvent* event) {
   PlaceAgainOnceFrameIsKnown();
 }
 
-bool OkDialog::FrameKnown() const {
-  return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
-}
-
 void OkDialog::PlaceOnScreen() {
-  frame_known_ = FrameKnown();
+  frame_known_ = FrameIsKnown(*this);
   Place();
 }
 
 // A window manager tells the size of its frame only once the page is on screen; a page placed
 // without it is placed again, once, when the frame is known.
 void OkDialog::PlaceAgainOnceFrameIsKnown() {
-  if (!frame_known_ && FrameKnown()) PlaceOnScreen();
+  if (!frame_known_ && FrameIsKnown(*this)) PlaceOnScreen();
 }
 
 }  // namespace vortane

@@ -30,7 +30,6 @@ class OkDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  bool FrameKnown() const;
   void PlaceOnScreen();
   void PlaceAgainOnceFrameIsKnown();
 

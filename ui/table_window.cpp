@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 #include "core/card_names.h"
 #include "core/game.h"
@@ -258,9 +257,7 @@ void TableWindow::showEvent(QShowEvent* event) {
 // A window manager tells the size of its frame only once the window is on screen; the table
 // was centred without it, so it is centred again, once, when the frame is known.
 void TableWindow::RecentreOnceFrameIsKnown() {
-  if (frame_known_ || windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
-    return;
-  }
+  if (frame_known_ || !FrameIsKnown(*this)) return;
   frame_known_ = true;
   CentreOnScreen(*this);
 }
