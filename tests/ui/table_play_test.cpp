@@ -233,6 +233,28 @@ TEST_F(ShownTable, NewGameRestoresTheStake) {
   EXPECT_FALSE(Button("BETDOWN").isEnabled());
 }
 
+TEST_F(ShownTable, NewGameDuringACountUpLeavesDrawAndBetUpGreyUntilItsLastTick) {
+  ScriptPicks({0, 13, 4, 17, 51});
+  Click("DRAW");
+  PressAll();
+  Click("DRAW");
+  Click("DRAW");  // two pair at bet 1: two credits to count
+  Tick("Timer1");
+  Find<QAction>("MENU_NEW").trigger();
+  EXPECT_EQ(Shown("credit"), "49");
+  for (const char* button : {"DRAW", "betup", "BETDOWN"}) {
+    EXPECT_FALSE(Button(button).isEnabled()) << button;
+  }
+  Tick("Timer1");
+  EXPECT_EQ(Shown("credit"), "50");
+  Tick("Timer1");  // the last tick sets up the next round and takes its base bet
+  EXPECT_EQ(Shown("credit"), "49");
+  EXPECT_FALSE(Find<QTimer>("Timer1").isActive());
+  EXPECT_TRUE(Button("DRAW").isEnabled());
+  EXPECT_TRUE(Button("betup").isEnabled());
+  EXPECT_EQ(window.focusWidget(), &Button("DRAW"));
+}
+
 TEST_F(ShownTable, HelpMenuOpensEachPageModal) {
   for (const char* item : {"MENU_POKERHELP", "MENU_VASION"}) {
     SCOPED_TRACE(item);
