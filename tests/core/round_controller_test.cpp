@@ -127,10 +127,10 @@ TEST_F(RoundTest, CountUpOffAddsTheWinAtOnceInsideTheClick) {
   EXPECT_EQ(session().PayoutPending, 6) << "keeps the amount of the last paying settlement";
 }
 
-TEST_F(RoundTest, OnlyACountUpOffOfExactlyOneSkipsTheCountUp) {
+TEST_F(RoundTest, OnlyACountUpOffOfExactlyOneSkipsTheCountUpAndOnlyThatShowsChecked) {
   store.WriteValue("ZRW38204", "VORTANE", "COUNT", "2");
   StartUp();
-  EXPECT_TRUE(view.Checked(MenuItem::Count_OFF));
+  EXPECT_FALSE(view.Checked(MenuItem::Count_OFF)) << "the mark shows that wins are counted up";
   PlayTo(kTwoPair);
   game.DRAW_Click();
   EXPECT_TRUE(view.Running(Timer::Timer1));
