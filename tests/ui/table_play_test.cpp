@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <string_view>
 
+#include "tests/support/banner_texts.h"
 #include "tests/ui/table_fixture.h"
 #include "tests/ui/while_open.h"
 
@@ -41,9 +43,9 @@ class ShownTable : public TableTest {
       EXPECT_EQ(TextOf(Marker(slot)), held[slot] ? kRed : kGreen);
     }
   }
-  void ExpectBanner(const char* text, QColor back, QColor text_colour) {
+  void ExpectBanner(std::string_view text, QColor back, QColor text_colour) {
     const QLabel& banner = Label("Label11");
-    EXPECT_EQ(banner.text(), QString::fromUtf8(text));
+    EXPECT_EQ(banner.text(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     EXPECT_EQ(BackOf(banner), back);
     EXPECT_EQ(TextOf(banner), text_colour);
   }
@@ -153,6 +155,37 @@ TEST_F(ShownTable, FitsTheWinBannerOfARoyalFlushAtTheTopBet) {
   // 13 full-width and 15 half-width characters of 16 and 8 pixels.
   EXPECT_EQ(banner.width(), 13 * 16 + 15 * 8);
   EXPECT_LE(banner.geometry().right(), window.centralWidget()->width() - 1);
+}
+
+TEST_F(ShownTable, NamesEveryHandOnTheBannerLetterForLetter) {
+  // A hand of each paytable row, dealt and kept whole through the draw.
+  constexpr std::array<std::array<CardCode, kTableSlots>, kPaytableRows> kHands = {{
+      {35, 36, 37, 38, 26},
+      {47, 48, 49, 50, 51},
+      {6, 19, 32, 45, 1},
+      {12, 25, 38, 42, 3},
+      {1, 4, 8, 10, 12},
+      {8, 22, 36, 50, 12},
+      {12, 25, 38, 42, 8},
+      {1, 14, 34, 47, 0},
+      {1, 14, 30, 47, 10},
+  }};
+  Find<QAction>("Count_OFF").trigger();  // each win is added at once and the next round follows
+  for (int row = 0; row < kPaytableRows; ++row) {
+    SCOPED_TRACE(row);
+    const BannerText& expected = kBannerTexts[row];
+    ScriptPicks({kHands[row].begin(), kHands[row].end()});
+    Click("DRAW");
+    ExpectBanner(expected.dealt, kYellow, kRed);
+    PressAll();
+    Click("DRAW");
+    if (expected.drawn.empty()) {
+      ExpectBanner("", kGreen, kGreen);
+    } else {
+      ExpectBanner(expected.drawn, kRed, kYellow);
+    }
+    Click("DRAW");
+  }
 }
 
 // Counts the paints of one control.
