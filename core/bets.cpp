@@ -33,13 +33,15 @@ void Bets::BetDown() {
   if (session_.BetAmount == 1) view_.EnableButton(Button::BETDOWN, Switch::Off);
 }
 
-void Bets::NewGame() {
+void Bets::NewGame(CountUp count_up) {
   session_.CreditBalance = kStartingBalance;
   view_.ShowCredit(session_.CreditBalance);
   session_.BetAmount = 1;
   view_.ShowBet(session_.BetAmount);
-  view_.EnableButton(Button::DRAW, Switch::On);
-  view_.EnableButton(Button::betup, Switch::On);
+  if (count_up == CountUp::Stopped) {
+    view_.EnableButton(Button::DRAW, Switch::On);
+    view_.EnableButton(Button::betup, Switch::On);
+  }
   view_.EnableButton(Button::BETDOWN, Switch::Off);
   session_.RoundPhase = RoundPhase::PhaseBetting;
   RefreshPaytable();

@@ -7,6 +7,9 @@
 
 namespace vortane {
 
+// Whether Timer1 is counting a win into the balance.
+enum class CountUp : std::uint8_t { Stopped, Running };
+
 // The money side of the table: balance, bet and the paytable amounts that follow the bet.
 class Bets {
  public:
@@ -18,7 +21,9 @@ class Bets {
 
   void BetUp();
   void BetDown();
-  void NewGame();
+  // While a count-up runs, DRAW and BET UP stay disabled: its last tick sets up the next round,
+  // which would sweep away a hand dealt before it.
+  void NewGame(CountUp count_up);
 
  private:
   GameSession& session_;

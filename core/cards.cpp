@@ -19,12 +19,21 @@ bool Cards::IsOnTable(CardCode code) const {
 
 void Cards::DealHand() {
   session_.HandSlot.fill(EmptySlot);
-  session_.HoldFlag.fill(0);
+  ReleaseHolds();
   for (int slot = 0; slot < kTableSlots; ++slot) {
     session_.PickScanLimit = static_cast<std::int16_t>(slot);
     PickCard();
     session_.HandSlot[slot] = session_.PickedCard;
     view_.ShowCardFace(slot, session_.PickedCard);
+  }
+}
+
+void Cards::ReleaseHolds() {
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    if (session_.HoldFlag[slot] == 0) continue;
+    session_.HoldFlag[slot] = 0;
+    // A marker left from a hand that NEW_GAME broke off would claim a card the draw replaces.
+    view_.ShowHoldMarker(slot, HoldMark::NotHeld);
   }
 }
 

@@ -20,6 +20,8 @@ class Cards {
 
  private:
   bool IsOnTable(CardCode code) const;
+  // Clears every hold, hiding the marker of each one it clears.
+  void ReleaseHolds();
 
   GameSession& session_;
   TableView& view_;

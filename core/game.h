@@ -30,7 +30,7 @@ class Game {
   void tvv_Timer() { idle_.tvv_Timer(); }
   void betup_Click() { bets_.BetUp(); }
   void BETDOWN_Click() { bets_.BetDown(); }
-  void MENU_NEW_Click() { bets_.NewGame(); }
+  void MENU_NEW_Click() { bets_.NewGame(rounds_.count_up()); }
   void Sound_OFF_Click() { options_.Sound_OFF_Click(); }
   void Count_OFF_Click() { options_.Count_OFF_Click(); }
 

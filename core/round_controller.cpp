@@ -62,13 +62,18 @@ void RoundController::SettleRound() {
     view_.ShowCredit(session_.CreditBalance);
     StartRound();
   } else {
-    view_.RunTimer(Timer::Timer1, Switch::On);
+    RunTimer1(CountUp::Running);
   }
+}
+
+void RoundController::RunTimer1(CountUp count_up) {
+  count_up_ = count_up;
+  view_.RunTimer(Timer::Timer1, SwitchOf(count_up == CountUp::Running));
 }
 
 void RoundController::Timer1_Timer() {
   if (session_.PayoutPending == 0) {
-    view_.RunTimer(Timer::Timer1, Switch::Off);
+    RunTimer1(CountUp::Stopped);
     StartRound();
     return;
   }

@@ -22,16 +22,20 @@ class RoundController {
   void SettleRound();
   void StartRound();
 
+  CountUp count_up() const { return count_up_; }
+
  private:
   void Deal();
   void Draw();
   void Settle();
+  void RunTimer1(CountUp count_up);
 
   GameSession& session_;
   TableView& view_;
   Cards& cards_;
   Evaluator& evaluator_;
   Bets& bets_;
+  CountUp count_up_ = CountUp::Stopped;
 };
 
 }  // namespace vortane

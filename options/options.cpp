@@ -36,7 +36,7 @@ std::int16_t Options::ReadFlag(std::string_view key) {
 void Options::LoadOptions() {
   session_.SoundOff = ReadFlag(kSoundKey);
   session_.CountUpOff = ReadFlag(kCountKey);
-  view_.SetMenuCheck(MenuItem::Count_OFF, SwitchOf(session_.CountUpOff != 0));
+  view_.SetMenuCheck(MenuItem::Count_OFF, SwitchOf(session_.CountUpOff == 1));
   view_.SetMenuCheck(MenuItem::Sound_OFF, SwitchOf(session_.SoundOff != 0));
 }
 

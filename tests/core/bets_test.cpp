@@ -99,26 +99,33 @@ TEST_F(BetsTest, BetButtonsMoveSingleCreditsAndSetBetDownsState) {
 }
 
 TEST_F(BetsTest, NewGameSetsTheBalanceRatherThanAddingToIt) {
+  const std::vector<std::string> kOpensTheTable = {"EnableButton(DRAW,on)",
+                                                   "EnableButton(betup,on)"};
   const struct {
     const char* what;
     std::int64_t balance;
     std::int16_t bet;
     RoundPhase phase;
-  } cases[] = {{"locked table", 0, 0, RoundPhase::PhaseBetting},
-               {"mid-hand", 12, 7, RoundPhase::PhaseHolding},
-               {"before settling", 3, 2, RoundPhase::PhaseCollecting}};
+    CountUp count_up;
+    std::vector<std::string> opening;
+  } cases[] = {
+      {"locked table", 0, 0, RoundPhase::PhaseBetting, CountUp::Stopped, kOpensTheTable},
+      {"mid-hand", 12, 7, RoundPhase::PhaseHolding, CountUp::Stopped, kOpensTheTable},
+      {"before settling", 3, 2, RoundPhase::PhaseCollecting, CountUp::Stopped, kOpensTheTable},
+      // The count-up's last tick opens the table; DRAW and BET UP stay disabled until then.
+      {"counting up", 20, 4, RoundPhase::PhaseCollecting, CountUp::Running, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Stand(c.balance, c.bet);
     session.RoundPhase = c.phase;
     view.ClearLog();
-    bets.NewGame();
+    bets.NewGame(c.count_up);
     EXPECT_EQ(session.CreditBalance, 49);
     EXPECT_EQ(session.BetAmount, 1);
     EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
-    EXPECT_EQ(view.log(), Join({"ShowCredit(49)", "ShowBet(1)", "EnableButton(DRAW,on)",
-                                "EnableButton(betup,on)", "EnableButton(BETDOWN,off)"},
-                               kPaytableAtBet1, {}));
+    EXPECT_EQ(view.log(),
+              Join(Join({"ShowCredit(49)", "ShowBet(1)"}, c.opening, {"EnableButton(BETDOWN,off)"}),
+                   kPaytableAtBet1, {}));
   }
 }
 

@@ -36,7 +36,7 @@ class CardsTest : public ::testing::Test {
   Cards cards{session, view, random, clock};
 };
 
-TEST_F(CardsTest, DealShowsFiveCardsInSlotOrderAndClearsTheRest) {
+TEST_F(CardsTest, DealClearsTheHoldsWithTheirMarkersThenShowsFiveCardsInSlotOrder) {
   session.HoldFlag = {1, 1, 0, 1, 0};
   session.HandSlot.fill(7);
   Deal({36, 0, 51, 22, 9});
@@ -44,7 +44,8 @@ TEST_F(CardsTest, DealShowsFiveCardsInSlotOrderAndClearsTheRest) {
   EXPECT_EQ(Slots(), (std::vector<CardCode>{36, 0, 51, 22, 9, EmptySlot, EmptySlot, EmptySlot,
                                             EmptySlot, EmptySlot}));
   EXPECT_EQ(session.HoldFlag, (std::array<std::int16_t, 5>{}));
-  EXPECT_TRUE(view.LogIs({"ShowCardFace(0,36)", "ShowCardFace(1,0)", "ShowCardFace(2,51)",
+  EXPECT_TRUE(view.LogIs({"ShowHoldMarker(0,no)", "ShowHoldMarker(1,no)", "ShowHoldMarker(3,no)",
+                          "ShowCardFace(0,36)", "ShowCardFace(1,0)", "ShowCardFace(2,51)",
                           "ShowCardFace(3,22)", "ShowCardFace(4,9)"}));
   EXPECT_EQ(random.left(), 0u);
 }

@@ -27,6 +27,10 @@ class RoundTest : public testing::GameFixture {
   void Raise(int times) {
     for (int i = 0; i < times; ++i) game.betup_Click();
   }
+  // A click as the window delivers it: a disabled DRAW takes none.
+  void ClickDrawIfEnabled() {
+    if (view.Enabled(Button::DRAW)) game.DRAW_Click();
+  }
   void ExpectOpenForBetting(std::int64_t balance) {
     EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
     EXPECT_EQ(session().CreditBalance, balance);
@@ -123,10 +127,10 @@ TEST_F(RoundTest, CountUpOffAddsTheWinAtOnceInsideTheClick) {
   EXPECT_EQ(session().PayoutPending, 6) << "keeps the amount of the last paying settlement";
 }
 
-TEST_F(RoundTest, OnlyACountUpOffOfExactlyOneSkipsTheCountUp) {
+TEST_F(RoundTest, OnlyACountUpOffOfExactlyOneSkipsTheCountUpAndOnlyThatShowsChecked) {
   store.WriteValue("ZRW38204", "VORTANE", "COUNT", "2");
   StartUp();
-  EXPECT_TRUE(view.Checked(MenuItem::Count_OFF));
+  EXPECT_FALSE(view.Checked(MenuItem::Count_OFF)) << "the mark shows that wins are counted up";
   PlayTo(kTwoPair);
   game.DRAW_Click();
   EXPECT_TRUE(view.Running(Timer::Timer1));
@@ -188,50 +192,67 @@ TEST_F(RoundTest, TheLastCreditIsPlayedAndAnEmptyBalanceLocksTheTable) {
   EXPECT_EQ(view.table().ozzu[0], "5000");
 }
 
-TEST_F(RoundTest, NewGameDuringACountUpAddsTheRestToTheFreshBalance) {
+TEST_F(RoundTest, NewGameDuringACountUpKeepsTheTableShutUntilItsLastTick) {
   Raise(2);
   PlayTo(kTwoPair);
   game.DRAW_Click();
   game.Timer1_Timer();
   game.Timer1_Timer();
+  view.ClearLog();
   game.MENU_NEW_Click();
-  EXPECT_EQ(view.table().credit, "49");
+  EXPECT_TRUE(view.LogIs({"ShowCredit(49)", "ShowBet(1)", "EnableButton(BETDOWN,off)",
+                          "ShowPayAmount(0,5000)", "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
+                          "ShowPayAmount(3,70)", "ShowPayAmount(4,50)", "ShowPayAmount(5,25)",
+                          "ShowPayAmount(6,5)", "ShowPayAmount(7,2)", "ShowPayAmount(8,0)"}));
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+  EXPECT_FALSE(view.Enabled(Button::DRAW)) << "no hand may be dealt under the count-up";
+  EXPECT_FALSE(view.Enabled(Button::betup));
   EXPECT_TRUE(view.Running(Timer::Timer1));
-  ClickDrawPicking(kNoHand);  // a hand dealt meanwhile is set aside by the last tick
-  EXPECT_EQ(RunCountUp(), 5);
+  game.Timer1_Timer();
+  EXPECT_EQ(view.table().credit, "50") << "the rest counts into the fresh balance";
+  EXPECT_EQ(RunCountUp(), 4);
   ExpectOpenForBetting(49 + 4 - 1);
+  EXPECT_EQ(view.log().back(), "RunTimer(tvv,on)");
   for (int place : view.table().card_place) EXPECT_EQ(place, RecordingView::kCardBack);
 }
 
-TEST_F(RoundTest, ASettlementDuringAnEarlierCountUpTakesOverItsAmount) {
+TEST_F(RoundTest, ACountUpLeftRunningByNewGameIsPaidOnceAndSweepsNoHandAway) {
   Raise(2);
   PlayTo(kTwoPair);
   game.DRAW_Click();  // 6 to count
   game.Timer1_Timer();
+  game.Count_OFF_Click();
   game.MENU_NEW_Click();
-  PlayTo(kOnePair);
-  game.DRAW_Click();  // pays nothing: the count-up goes on as it was
+  // The player goes on clicking DRAW for a hand of two pair while the count-up runs.
+  random.Add(kDealt);
+  random.Add(kTwoPair);
+  for (int click = 0; click < 3; ++click) ClickDrawIfEnabled();
   EXPECT_EQ(session().PayoutPending, 5);
-  EXPECT_TRUE(view.Running(Timer::Timer1));
-  EXPECT_EQ(session().CreditBalance, 48);
-
-  PlayTo(kTwoPair);
-  game.DRAW_Click();  // bet 1: the pending amount becomes 2
-  EXPECT_EQ(session().PayoutPending, 2);
-  EXPECT_EQ(RunCountUp(), 3);
-  EXPECT_EQ(session().CreditBalance, 48 + 2 - 1);
+  EXPECT_EQ(RunCountUp(), 6);
+  ExpectOpenForBetting(49 + 5 - 1);
+  // Now the hand is dealt and drawn, and its win added at once, once.
+  for (int click = 0; click < 3; ++click) ClickDrawIfEnabled();
+  ExpectOpenForBetting(49 + 5 - 1 + 2 - 1);
+  EXPECT_EQ(random.left(), 0u);
 }
 
-TEST_F(RoundTest, HoldMarkersShownAtNewGameStayUntilTheNextRoundIsSetUp) {
+TEST_F(RoundTest, TheDealAfterNewGameHidesTheMarkersOfTheHoldsItClears) {
   ClickDrawPicking(kNoHand);
   Hold({1, 3});
   game.MENU_NEW_Click();
+  EXPECT_EQ(view.table().held, (std::array<bool, 5>{false, true, false, true, false}))
+      << "NEW_GAME leaves the table as it stands";
+  view.ClearLog();
   ClickDrawPicking(kNoHandToo);
-  EXPECT_EQ(view.table().held, (std::array<bool, 5>{false, true, false, true, false}));
-  EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, 5>{}));
-  ClickDrawPicking({20, 34, 48, 5, 11});  // pays nothing
-  game.DRAW_Click();
+  EXPECT_TRUE(
+      view.LogIs({"RunTimer(tvv,off)", "ShowIdleFrame(0)", "EnableButton(betup,off)",
+                  "EnableButton(BETDOWN,off)", "ShowHoldMarker(1,no)", "ShowHoldMarker(3,no)",
+                  "ShowCardFace(0,1)", "ShowCardFace(1,16)", "ShowCardFace(2,31)",
+                  "ShowCardFace(3,46)", "ShowCardFace(4,9)", "ShowBanner(,BannerBlank)"}));
   EXPECT_EQ(view.table().held, (std::array<bool, 5>{}));
+  EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, 5>{}));
+  ClickDrawPicking({20, 34, 48, 5, 11});  // nothing held: all five are replaced
+  EXPECT_EQ(view.table().card_place, (std::array<int, 5>{20, 34, 48, 5, 11}));
 }
 
 TEST_F(RoundTest, AllFiveHeldAnnouncesTheDealtHandAgainWithItsAmount) {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/recording_view.h"
+#include "tests/support/banner_texts.h"
 #include "tests/support/scripted_random.h"
 
 namespace vortane {
@@ -42,7 +43,9 @@ TEST_F(StartUp, LeavesTheFirstRoundWaitingForTheDeal) {
   EXPECT_EQ(session.BetAmount, 1);
   EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
   EXPECT_EQ(session.PayMultiplier, kPayMultipliers);
-  for (int row = 0; row < kPaytableRows; ++row) EXPECT_EQ(session.HandName[row], kHandNames[row]);
+  for (int row = 0; row < kPaytableRows; ++row) {
+    EXPECT_EQ(session.HandName[row], testing::kBannerTexts[row].dealt) << "row " << row;
+  }
   EXPECT_EQ(session.SoundOff, 0);
   EXPECT_EQ(session.CountUpOff, 0);
   EXPECT_EQ(session.IdleFrame, 0);

@@ -30,14 +30,17 @@ class OptionsTest : public testing::GameFixture {
   }
 };
 
-TEST_F(OptionsTest, StoredValuesBecomeFlagsAndCheckMarks) {
+TEST_F(OptionsTest, StoredValuesBecomeFlagsAndEachMarkShowsWhatItsFlagDoes) {
+  // Any flag but 0 silences the beep; only a flag of 1 adds a win at once.
   const struct {
     const char* stored;  // nullptr: no entry
     std::int16_t flag;
-    bool checked;
-  } cases[] = {{"1", 1, true},    {"0", 0, false},    {nullptr, 0, false}, {"2", 2, true},
-               {"-1", -1, true},  {" 1 ", 1, true},   {"", 0, false},      {"abc", 0, false},
-               {"1.5", 0, false}, {"99999", 0, false}};
+    bool sound_checked;
+    bool count_checked;
+  } cases[] = {{"1", 1, true, true},      {"0", 0, false, false},   {nullptr, 0, false, false},
+               {"2", 2, true, false},     {"-1", -1, true, false},  {" 1 ", 1, true, true},
+               {"", 0, false, false},     {"abc", 0, false, false}, {"1.5", 0, false, false},
+               {"99999", 0, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "absent");
     store = MemorySettingsStore();
@@ -48,8 +51,8 @@ TEST_F(OptionsTest, StoredValuesBecomeFlagsAndCheckMarks) {
     StartUp();
     EXPECT_EQ(session().SoundOff, c.flag);
     EXPECT_EQ(session().CountUpOff, c.flag);
-    EXPECT_EQ(view.Checked(MenuItem::Sound_OFF), c.checked);
-    EXPECT_EQ(view.Checked(MenuItem::Count_OFF), c.checked);
+    EXPECT_EQ(view.Checked(MenuItem::Sound_OFF), c.sound_checked);
+    EXPECT_EQ(view.Checked(MenuItem::Count_OFF), c.count_checked);
   }
 }
 
@@ -86,16 +89,25 @@ TEST_F(OptionsTest, EachToggleFlipsTheMarkOnceAndWritesAtOnce) {
   EXPECT_EQ(Stored("COUNT"), "1");
 }
 
-TEST_F(OptionsTest, TheFlagFollowsTheCheckMarkNotItsOldValue) {
-  store.WriteValue("ZRW38204", "VORTANE", "COUNT", "2");
-  StartUp();
-  EXPECT_TRUE(view.Checked(MenuItem::Count_OFF));
-  game.Count_OFF_Click();
-  EXPECT_EQ(session().CountUpOff, 0);
-  EXPECT_EQ(Stored("COUNT"), "0");
-  game.Count_OFF_Click();
-  EXPECT_EQ(session().CountUpOff, 1);
-  EXPECT_EQ(Stored("COUNT"), "1");
+TEST_F(OptionsTest, TheFlagFollowsTheCheckMarkAsShownNotItsOldValue) {
+  const struct {
+    const char* key;
+    void (Game::*toggle)();
+    std::int16_t GameSession::*flag;
+    bool checked_first;  // a stored 2 silences the beep but leaves the count-up on
+  } cases[] = {{"SOUND", &Game::Sound_OFF_Click, &GameSession::SoundOff, true},
+               {"COUNT", &Game::Count_OFF_Click, &GameSession::CountUpOff, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    store = MemorySettingsStore();
+    store.WriteValue("ZRW38204", "VORTANE", c.key, "2");
+    StartUp();
+    for (const bool checked : {!c.checked_first, c.checked_first}) {
+      (game.*c.toggle)();
+      EXPECT_EQ(session().*c.flag, checked ? 1 : 0);
+      EXPECT_EQ(Stored(c.key), checked ? "1" : "0");
+    }
+  }
 }
 
 TEST_F(OptionsTest, ANegativeSoundValueSilencesTheCountUp) {

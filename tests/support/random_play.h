@@ -25,7 +25,8 @@ class RandomPlay {
     Fire(event);
     // The log is not needed here, and a long game would pile it up.
     view_.ClearLog();
-    return Judge(event, before);
+    const std::string broken = Judge(event, before);
+    return broken.empty() ? Account(event, before) : broken;
   }
   std::int64_t rounds() const { return rounds_; }
 
@@ -115,7 +116,29 @@ class RandomPlay {
     if (s.BetAmount == 0 && !locked) return "bet 0 on an open table";
     if (s.CreditBalance != ExpectedBalance(event, before)) return "balance moved against the rules";
     if (dealt_ && !CardsDistinct(s)) return "a card shows twice in the round";
+    if (view_.Running(Timer::Timer1) &&
+        (view_.Enabled(Button::DRAW) || view_.Enabled(Button::betup))) {
+      return "the table is open under a running count-up";
+    }
+    for (int slot = 0; slot < kTableSlots; ++slot) {
+      if (view_.table().held[slot] && s.HoldFlag[slot] == 0) return "HOLD shows on a card not held";
+    }
     return {};
+  }
+
+  // Follows every credit won into the balance: a count-up that ends must have paid its win in
+  // full, and nothing more.
+  std::string Account(Event event, const GameSession& before) {
+    if (event == Event::Draw && before.RoundPhase == RoundPhase::PhaseCollecting &&
+        Pays(before.HandResult) && before.CountUpOff != 1) {
+      unpaid_ += before.PayMultiplier[RowOf(before.HandResult)] * before.BetAmount;
+    }
+    if (event != Event::CountUpTick) return {};
+    if (before.PayoutPending != 0) {
+      --unpaid_;
+      return {};
+    }
+    return unpaid_ == 0 ? std::string() : "a count-up ended with a win not paid exactly once";
   }
 
   static bool CardsDistinct(const GameSession& s) {
@@ -131,7 +154,8 @@ class RandomPlay {
   RecordingView& view_;
   std::mt19937 random_;
   std::int64_t rounds_ = 0;
-  bool dealt_ = false;  // before the first deal the slots hold no cards yet
+  bool dealt_ = false;       // before the first deal the slots hold no cards yet
+  std::int64_t unpaid_ = 0;  // credits won in count-ups and not yet counted into the balance
 };
 
 }  // namespace vortane::testing

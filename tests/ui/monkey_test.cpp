@@ -269,9 +269,11 @@ class MonkeyTable : public TableTest {
     event_ = "NEW_GAME";
     Find<QAction>("MENU_NEW").trigger();
     const GameSession& s = session();
+    // A count-up still running ends the round itself; until then no hand can be dealt.
+    const bool opens = !Running("Timer1");
     const bool reset = s.CreditBalance == kStartingBalance && s.BetAmount == 1 &&
-                       s.RoundPhase == RoundPhase::PhaseBetting && Enabled("DRAW") &&
-                       Enabled("betup") && !Enabled("BETDOWN");
+                       s.RoundPhase == RoundPhase::PhaseBetting && Enabled("DRAW") == opens &&
+                       Enabled("betup") == opens && !Enabled("BETDOWN");
     return reset ? std::string() : "NEW_GAME did not restore the stake";
   }
 
@@ -330,9 +332,15 @@ class MonkeyTable : public TableTest {
       if (shown != QString::number(s.PayMultiplier[row] * s.BetAmount)) return "paytable wrong";
     }
     if (Find<QAction>("Sound_OFF").isChecked() != (s.SoundOff != 0)) return "Sound_OFF mark";
-    if (Find<QAction>("Count_OFF").isChecked() != (s.CountUpOff != 0)) return "Count_OFF mark";
+    if (Find<QAction>("Count_OFF").isChecked() != (s.CountUpOff == 1)) return "Count_OFF mark";
     if (dealt_ && !CardsDistinct(s)) return "a card shows twice in the round";
     if (dealt_ && !AllOnTable(s)) return "an empty place on the table";
+    if (Running("Timer1") && (Enabled("DRAW") || Enabled("betup"))) {
+      return "the table is open under a running count-up";
+    }
+    for (int slot = 0; slot < kTableSlots; ++slot) {
+      if (BackOf(Marker(slot)) != kGreen && s.HoldFlag[slot] == 0) return "HOLD on a card not held";
+    }
     switch (s.RoundPhase) {
       case RoundPhase::PhaseBetting:
         return JudgeBetting(s);
@@ -351,11 +359,13 @@ class MonkeyTable : public TableTest {
       if (s.BetAmount == 0) return "bet 0 on an open table";
       if (!Enabled("betup")) return "betup disabled on an open table";
       if (Enabled("BETDOWN") != (s.BetAmount > 1)) return "BETDOWN does not follow the bet";
+    } else if (Running("Timer1")) {
+      // NEW_GAME during a count-up: the table waits for the count-up's last tick.
+      if (Enabled("BETDOWN")) return "BETDOWN enabled under a running count-up";
     } else {
       if (Enabled("betup") || Enabled("BETDOWN")) return "a bet button enabled on a locked table";
       if (s.BetAmount != 0) return "a locked table with a bet";
-      // A count-up left running by NEW_GAME may still add to a locked table.
-      if (s.CreditBalance != 0 && !Running("Timer1")) return "locked with credits left";
+      if (s.CreditBalance != 0) return "locked with credits left";
     }
     // Only StartRound and the start-up start the idle animation, and both turn the cards over.
     if (Running("tvv")) return JudgeFreshRound();

@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <string_view>
 
+#include "tests/support/banner_texts.h"
 #include "tests/ui/table_fixture.h"
 #include "tests/ui/while_open.h"
 
@@ -41,9 +43,9 @@ class ShownTable : public TableTest {
       EXPECT_EQ(TextOf(Marker(slot)), held[slot] ? kRed : kGreen);
     }
   }
-  void ExpectBanner(const char* text, QColor back, QColor text_colour) {
+  void ExpectBanner(std::string_view text, QColor back, QColor text_colour) {
     const QLabel& banner = Label("Label11");
-    EXPECT_EQ(banner.text(), QString::fromUtf8(text));
+    EXPECT_EQ(banner.text(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     EXPECT_EQ(BackOf(banner), back);
     EXPECT_EQ(TextOf(banner), text_colour);
   }
@@ -155,6 +157,37 @@ TEST_F(ShownTable, FitsTheWinBannerOfARoyalFlushAtTheTopBet) {
   EXPECT_LE(banner.geometry().right(), window.centralWidget()->width() - 1);
 }
 
+TEST_F(ShownTable, NamesEveryHandOnTheBannerLetterForLetter) {
+  // A hand of each paytable row, dealt and kept whole through the draw.
+  constexpr std::array<std::array<CardCode, kTableSlots>, kPaytableRows> kHands = {{
+      {35, 36, 37, 38, 26},
+      {47, 48, 49, 50, 51},
+      {6, 19, 32, 45, 1},
+      {12, 25, 38, 42, 3},
+      {1, 4, 8, 10, 12},
+      {8, 22, 36, 50, 12},
+      {12, 25, 38, 42, 8},
+      {1, 14, 34, 47, 0},
+      {1, 14, 30, 47, 10},
+  }};
+  Find<QAction>("Count_OFF").trigger();  // each win is added at once and the next round follows
+  for (int row = 0; row < kPaytableRows; ++row) {
+    SCOPED_TRACE(row);
+    const BannerText& expected = kBannerTexts[row];
+    ScriptPicks({kHands[row].begin(), kHands[row].end()});
+    Click("DRAW");
+    ExpectBanner(expected.dealt, kYellow, kRed);
+    PressAll();
+    Click("DRAW");
+    if (expected.drawn.empty()) {
+      ExpectBanner("", kGreen, kGreen);
+    } else {
+      ExpectBanner(expected.drawn, kRed, kYellow);
+    }
+    Click("DRAW");
+  }
+}
+
 // Counts the paints of one control.
 class PaintCounter : public QObject {
  public:
@@ -231,6 +264,28 @@ TEST_F(ShownTable, NewGameRestoresTheStake) {
   EXPECT_TRUE(Button("DRAW").isEnabled());
   EXPECT_TRUE(Button("betup").isEnabled());
   EXPECT_FALSE(Button("BETDOWN").isEnabled());
+}
+
+TEST_F(ShownTable, NewGameDuringACountUpLeavesDrawAndBetUpGreyUntilItsLastTick) {
+  ScriptPicks({0, 13, 4, 17, 51});
+  Click("DRAW");
+  PressAll();
+  Click("DRAW");
+  Click("DRAW");  // two pair at bet 1: two credits to count
+  Tick("Timer1");
+  Find<QAction>("MENU_NEW").trigger();
+  EXPECT_EQ(Shown("credit"), "49");
+  for (const char* button : {"DRAW", "betup", "BETDOWN"}) {
+    EXPECT_FALSE(Button(button).isEnabled()) << button;
+  }
+  Tick("Timer1");
+  EXPECT_EQ(Shown("credit"), "50");
+  Tick("Timer1");  // the last tick sets up the next round and takes its base bet
+  EXPECT_EQ(Shown("credit"), "49");
+  EXPECT_FALSE(Find<QTimer>("Timer1").isActive());
+  EXPECT_TRUE(Button("DRAW").isEnabled());
+  EXPECT_TRUE(Button("betup").isEnabled());
+  EXPECT_EQ(window.focusWidget(), &Button("DRAW"));
 }
 
 TEST_F(ShownTable, HelpMenuOpensEachPageModal) {
