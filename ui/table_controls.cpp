@@ -53,7 +53,8 @@ CardPlace::CardPlace(QRect geometry, int slot, QWidget* parent)
       card_name_(QStringLiteral("card place %1").arg(slot + 1)),
       key_(new QShortcut(QKeySequence(Qt::Key_1 + slot), this, this, &CardPlace::Press,
                          Qt::WindowShortcut)) {
-  // A key held down presses once, as a mouse button held down does.
+  // Qt takes the keypad's digit for the same key. A key held down presses once, as a mouse
+  // button held down does.
   key_->setAutoRepeat(false);
   OfferCardPlacesToScreenReaders();
   UpdateSpokenName();

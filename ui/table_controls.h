@@ -58,6 +58,7 @@ class CardPlace final : public ImageView {
   HoldMark Held() const { return held_; }
   // Wherever the focus is on the table, the key presses this place without taking the focus.
   QKeySequence Key() const;
+  // One press, however it came: the mouse, the key or a screen reader.
   void Press();
 
  signals:
