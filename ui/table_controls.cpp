@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
+#include "ui/card_place_accessible.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
 
@@ -47,7 +49,14 @@ void ImageView::Show(const QPixmap& picture) {
 }
 
 CardPlace::CardPlace(QRect geometry, int slot, QWidget* parent)
-    : ImageView(geometry, parent), card_name_(QStringLiteral("card place %1").arg(slot + 1)) {
+    : ImageView(geometry, parent),
+      card_name_(QStringLiteral("card place %1").arg(slot + 1)),
+      key_(new QShortcut(QKeySequence(Qt::Key_1 + slot), this, this, &CardPlace::Press,
+                         Qt::WindowShortcut)) {
+  // Qt takes the keypad's digit for the same key. A key held down presses once, as a mouse
+  // button held down does.
+  key_->setAutoRepeat(false);
+  OfferCardPlacesToScreenReaders();
   UpdateSpokenName();
 }
 
@@ -58,9 +67,15 @@ void CardPlace::ShowCard(const QPixmap& picture, const QString& name) {
 }
 
 void CardPlace::ShowHeld(HoldMark held) {
+  if (held == held_) return;
   held_ = held;
   UpdateSpokenName();
+  AnnounceHoldChange(*this);
 }
+
+QKeySequence CardPlace::Key() const { return key_->key(); }
+
+void CardPlace::Press() { emit Pressed(); }
 
 void CardPlace::UpdateSpokenName() {
   SetSpokenName(*this,
@@ -69,7 +84,7 @@ void CardPlace::UpdateSpokenName() {
 
 void CardPlace::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  emit Pressed();
+  Press();
 }
 
 TableButton::TableButton(const QString& text, QRect geometry, QWidget* parent)

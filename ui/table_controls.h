@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 class QMouseEvent;
 class QPaintEvent;
+class QShortcut;
 
 namespace vortane {
 
@@ -43,7 +45,8 @@ class ImageView : public QLabel {
 };
 
 // A card place: reports a press of any mouse button, with any modifier keys, so that any press
-// on a card toggles its hold. A screen reader hears the card shown and whether it is held.
+// on a card toggles its hold. Its key, 1 to 5 from left to right, and a screen reader's action
+// press it too. A screen reader hears the card shown and whether it is held.
 class CardPlace final : public ImageView {
   Q_OBJECT
 
@@ -52,6 +55,11 @@ class CardPlace final : public ImageView {
 
   void ShowCard(const QPixmap& picture, const QString& name);
   void ShowHeld(HoldMark held);
+  HoldMark Held() const { return held_; }
+  // Wherever the focus is on the table, the key presses this place without taking the focus.
+  QKeySequence Key() const;
+  // One press, however it came: the mouse, the key or a screen reader.
+  void Press();
 
  signals:
   void Pressed();
@@ -66,6 +74,7 @@ class CardPlace final : public ImageView {
 
   QString card_name_;
   HoldMark held_ = HoldMark::NotHeld;
+  QShortcut* key_;
 };
 
 // A button of the table at its place, in the table's font, reached by Tab and by a click.

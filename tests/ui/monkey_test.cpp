@@ -42,6 +42,7 @@ enum class Act : std::uint8_t {
   DoubleClickCard,
   PressBeside,
   Key,
+  HoldKey,
   NewGame,
   SoundOption,
   CountOption,
@@ -55,12 +56,13 @@ struct Weighted {
   int weight;
 };
 
-constexpr std::array<Weighted, 10> kActs{{
+constexpr std::array<Weighted, 11> kActs{{
     {Act::ClickButton, 150},
     {Act::PressCard, 100},
     {Act::DoubleClickCard, 15},
     {Act::PressBeside, 30},
     {Act::Key, 60},
+    {Act::HoldKey, 60},
     {Act::SoundOption, 2},
     {Act::CountOption, 2},
     {Act::TickTvv, 20},
@@ -180,6 +182,8 @@ class MonkeyTable : public TableTest {
         return PressBeside(before);
       case Act::Key:
         return PressKey(before);
+      case Act::HoldKey:
+        return PressHoldKey(before);
       case Act::NewGame:
         return NewGame();
       case Act::SoundOption:
@@ -265,6 +269,26 @@ class MonkeyTable : public TableTest {
     return acts ? std::string() : Unchanged(before);
   }
 
+  // A digit of a card, on the top row or the keypad, holds or releases it; with any other
+  // modifier it is another key. The focus stays where it was.
+  std::string PressHoldKey(const Snapshot& before) {
+    const int slot = Below(kTableSlots);
+    const Qt::KeyboardModifiers modifiers = RandomModifiers();
+    QWidget* const focus = window.focusWidget();
+    event_ = "key " + std::to_string(slot + 1) + " with modifiers " +
+             std::to_string(modifiers.toInt()) + " on " +
+             (focus == nullptr ? std::string("the table") : focus->objectName().toStdString());
+    QTest::keyClick(focus == nullptr ? &window : focus, static_cast<Qt::Key>(Qt::Key_1 + slot),
+                    modifiers);
+    Snapshot expected = before;
+    if (before.phase == RoundPhase::PhaseHolding && (modifiers & ~Qt::KeypadModifier) == 0) {
+      expected.holds[slot] = static_cast<std::int16_t>(1 - expected.holds[slot]);
+    }
+    if (Take() != expected) return "a hold key did not toggle exactly its card";
+    if (window.focusWidget() != focus) return "a hold key moved the focus";
+    return {};
+  }
+
   std::string NewGame() {
     event_ = "NEW_GAME";
     Find<QAction>("MENU_NEW").trigger();
@@ -307,6 +331,8 @@ class MonkeyTable : public TableTest {
     if (page != nullptr || QApplication::activeModalWidget() != nullptr) {
       return "the page stayed open";
     }
+    // A window manager gives the table the keyboard back once the page has gone.
+    QApplication::setActiveWindow(&window);
     return ticks == 0 ? Unchanged(before) : std::string();
   }
 

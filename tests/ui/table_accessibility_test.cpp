@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleBridge>
+#include <QApplication>
 #include <QString>
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,20 @@ std::string Spoken(QWidget& control) {
   return spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : "<not accessible>";
 }
 
-// One accessible event as a screen reader would get it, with the name its control had then.
+// The screen reader's view of a control.
+QAccessibleInterface& Accessible(QWidget& control) {
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&control);
+  if (spoken == nullptr) throw std::runtime_error("not accessible");
+  return *spoken;
+}
+
+// One accessible event as a screen reader would get it, with the name its control had then and,
+// for a change of state, the states that changed.
 struct Heard {
   const QObject* control;
   QAccessible::Event type;
   std::string name;
+  QAccessible::State changed;
 };
 
 // Every accessible event sent while a test listens. Qt 6.4 gives events to an update handler
@@ -39,9 +50,14 @@ class RecordingBridge final : public QAccessibleBridge {
   void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
     if (listening == nullptr) return;
     QAccessibleInterface* spoken = event->accessibleInterface();
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged) {
+      changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
     listening->push_back(
         {event->object(), event->type(),
-         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string()});
+         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(),
+         changed});
   }
 };
 
@@ -84,6 +100,21 @@ class SpokenTable : public TableTest {
       }
     }
     return names;
+  }
+  // How often a card place was heard to be held or released.
+  int HoldChangesHeard(int slot) {
+    const QObject* place = &Card(slot);
+    return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [place](const Heard& e) {
+      return e.control == place && e.type == QAccessible::StateChanged && e.changed.checked;
+    }));
+  }
+  bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
+  // What a screen reader does to a control through its actions.
+  void Act(QWidget& control, const QString& action) {
+    QAccessibleActionInterface* actions = Accessible(control).actionInterface();
+    ASSERT_NE(actions, nullptr) << "no actions";
+    ASSERT_TRUE(actions->actionNames().contains(action)) << action.toStdString();
+    actions->doAction(action);
   }
   void ExpectCards(const std::array<const char*, kTableSlots>& names) {
     for (int slot = 0; slot < kTableSlots; ++slot) {
@@ -220,6 +251,89 @@ TEST_F(SpokenTable, AnnouncesTheBetAndTheCreditItCosts) {
   EXPECT_EQ(NamesHeard("BET"), (Names{"bet 2", "bet 3"}));
   EXPECT_EQ(NamesHeard("credit"), (Names{"credit 48", "credit 47"}));
   EXPECT_EQ(NamesHeard("ozzu(0)"), (Names{"royal flush pays 10000", "royal flush pays 15000"}));
+}
+
+// A card place is a check box, checked while its card is held, whose key is its digit.
+TEST_F(SpokenTable, OffersEachCardPlaceAsACheckBoxWithItsKey) {
+  const QStringList hold_actions = {QAccessibleActionInterface::toggleAction(),
+                                    QAccessibleActionInterface::pressAction()};
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    QAccessibleInterface& place = Accessible(Card(slot));
+    EXPECT_EQ(place.role(), QAccessible::CheckBox);
+    EXPECT_TRUE(place.state().checkable);
+    EXPECT_FALSE(place.state().checked);
+    QAccessibleActionInterface* actions = place.actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), hold_actions);
+    for (const QString& action : hold_actions) {
+      EXPECT_EQ(actions->keyBindingsForAction(action), QStringList{QString::number(slot + 1)});
+    }
+  }
+}
+
+TEST_F(SpokenTable, TogglesAHoldThroughTheCardPlaceActionsAndAnnouncesIt) {
+  ScriptPicks({0, 22, 37, 47, 51});
+  Click("DRAW");
+  Act(Card(1), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(session().HoldFlag[1], 1);
+  EXPECT_TRUE(HoldShown(1));
+  EXPECT_TRUE(Checked(1));
+  EXPECT_EQ(testing::Spoken(Card(1)), "ten of diamonds, held");
+  EXPECT_EQ(HoldChangesHeard(1), 1);
+
+  Act(Card(1), QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(session().HoldFlag[1], 0);
+  EXPECT_FALSE(HoldShown(1));
+  EXPECT_FALSE(Checked(1));
+  EXPECT_EQ(HoldChangesHeard(1), 2);
+
+  // The state follows a hold however it was made.
+  QTest::mousePress(&Card(3), Qt::RightButton);
+  EXPECT_TRUE(Checked(3));
+  EXPECT_EQ(HoldChangesHeard(3), 1);
+  for (int slot : {0, 2, 4}) {
+    EXPECT_FALSE(Checked(slot)) << slot;
+    EXPECT_EQ(HoldChangesHeard(slot), 0) << slot;
+  }
+}
+
+TEST_F(SpokenTable, ACardPlaceActionHoldsNothingBeforeTheDealNorAfterTheDraw) {
+  Act(Card(0), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(session().HoldFlag[0], 0);
+  EXPECT_FALSE(Checked(0));
+
+  ScriptPicks({0, 22, 37, 47, 51});
+  Click("DRAW");
+  ScriptPicks({1, 2, 3, 4, 5});
+  Click("DRAW");
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseCollecting);
+  Act(Card(0), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(session().HoldFlag[0], 0);
+  EXPECT_FALSE(Checked(0));
+  EXPECT_EQ(HoldChangesHeard(0), 0);
+}
+
+// DRAW is pressed through its own action, as a screen reader presses a button.
+TEST_F(SpokenTable, PlaysAWholeRoundWithAHoldThroughTheScreenReader) {
+  const auto press_draw = [this](RoundPhase next) {
+    Act(Button("DRAW"), QAccessibleActionInterface::pressAction());
+    // Qt shows a button pressed for a moment before its click.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().RoundPhase == next; }));
+  };
+  ScriptPicks({0, 13, 4, 34, 51});
+  press_draw(RoundPhase::PhaseHolding);
+  Act(Card(0), QAccessibleActionInterface::toggleAction());
+  Act(Card(1), QAccessibleActionInterface::toggleAction());
+  ScriptPicks({18, 30, 7});
+  press_draw(RoundPhase::PhaseCollecting);
+  ExpectCards({"ace of clubs, held", "ace of diamonds, held", "six of diamonds", "five of hearts",
+               "eight of clubs"});
+  // A pair of aces pays nothing: the next round is set up at once and every hold is let go.
+  press_draw(RoundPhase::PhaseBetting);
+  for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(Checked(slot)) << slot;
+  EXPECT_EQ(HoldChangesHeard(0), 2);
+  EXPECT_EQ(HoldChangesHeard(2), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <array>
+#include <cstdint>
 #include <ostream>
 
 #include "tests/ui/table_fixture.h"
@@ -82,6 +83,30 @@ TEST_P(PageOverTable, ACountUpStartedBeforeThePageOpensFinishesBehindIt) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
   EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+}
+
+// The page is in front: the keys go to it, and the cards behind it stay as they were.
+TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+  WhileOpen([&] { Find<QAction>(GetParam().item).trigger(); },
+            [&](QDialog& open) {
+              for (Qt::KeyboardModifiers row : {Qt::NoModifier, Qt::KeypadModifier}) {
+                for (int key = Qt::Key_1; key <= Qt::Key_5; ++key) {
+                  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), row);
+                  QTest::keyClick(&open, static_cast<Qt::Key>(key), row);
+                }
+              }
+              EXPECT_TRUE(open.isVisible());
+              EXPECT_EQ(session().HoldFlag, (std::array<std::int16_t, kTableSlots>{}));
+              for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(HoldShown(slot)) << slot;
+            });
+  // Once the page has gone and the table is active again, the same key holds its card.
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+  EXPECT_EQ(session().HoldFlag[0], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),

@@ -35,6 +35,10 @@ class TableControls {
   QPushButton& Button(const QString& name) { return Find<QPushButton>(name); }
   QLabel& Card(int slot) { return Label(QStringLiteral("pcard(%1)").arg(slot)); }
   QLabel& Marker(int slot) { return Label(QStringLiteral("HOLD(%1)").arg(slot)); }
+  // A shown marker stands on yellow, a hidden one on the green of the cloth.
+  bool HoldShown(int slot) {
+    return Marker(slot).palette().color(QPalette::Window) == QColor(255, 255, 0);
+  }
 
   void Click(const QString& button) { QTest::mouseClick(&Button(button), Qt::LeftButton); }
   // One tick of a timer, as if its interval had passed.

@@ -1,13 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "tests/ui/table_fixture.h"
 
 namespace vortane::testing {
 namespace {
+
+using Holds = std::array<std::int16_t, kTableSlots>;
+
+// The hold keys of the cards from left to right.
+constexpr std::array<Qt::Key, kTableSlots> kHoldKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4,
+                                                     Qt::Key_5};
+
+// The same digits on the top row and on the keypad.
+struct KeyRow {
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+constexpr std::array<KeyRow, 2> kKeyRows{
+    {{Qt::NoModifier, "top row"}, {Qt::KeypadModifier, "keypad"}}};
 
 // The table on screen and active, so that keys go where the focus is.
 class KeyboardTable : public TableTest {
@@ -18,8 +34,27 @@ class KeyboardTable : public TableTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
   }
 
-  void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  // As the window system delivers a key: to the focused control, or to the window itself.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Focus() != nullptr ? Focus() : &window, key, modifiers);
+  }
+  void PressEveryHoldKey(Qt::KeyboardModifiers modifiers) {
+    for (Qt::Key key : kHoldKeys) Press(key, modifiers);
+  }
   QWidget* Focus() const { return QApplication::focusWidget(); }
+
+  // The deal from DRAW with the focus, as the table starts: two aces, a five, a nine, a king.
+  void DealFromTheKeyboard() {
+    ScriptPicks({0, 13, 4, 34, 51});
+    Press(Qt::Key_Space);
+    ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+  }
+  void ExpectHolds(const Holds& holds) {
+    EXPECT_EQ(session().HoldFlag, holds);
+    for (int slot = 0; slot < kTableSlots; ++slot) {
+      EXPECT_EQ(HoldShown(slot), holds[slot] == 1) << "marker " << slot;
+    }
+  }
 };
 
 TEST_F(KeyboardTable, StartsWithTheFocusOnDraw) { EXPECT_EQ(Focus(), &Button("DRAW")); }
@@ -65,6 +100,95 @@ TEST_F(KeyboardTable, TabGoesRoundTheEnabledButtonsOnly) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), next);
   }
+}
+
+TEST_F(KeyboardTable, PlaysAWholeRoundWithAHoldWithoutTheMouse) {
+  DealFromTheKeyboard();
+  Press(Qt::Key_1);
+  Press(Qt::Key_3);
+  ExpectHolds({1, 0, 1, 0, 0});
+  Press(Qt::Key_3);
+  ExpectHolds({1, 0, 0, 0, 0});
+  EXPECT_EQ(Focus(), &Button("DRAW"));
+
+  ScriptPicks({17, 30, 7, 40});
+  Press(Qt::Key_Return);
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseCollecting);
+  // Only the held ace stays; the card released again is drawn anew.
+  EXPECT_EQ(session().HandSlot[0], 0);
+  EXPECT_EQ(session().HandSlot[1], 17);
+  EXPECT_EQ(session().HandSlot[2], 30);
+  // A pair of fives pays nothing: the next round is set up at once.
+  Press(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+  EXPECT_EQ(session().CreditBalance, 48);
+  EXPECT_FALSE(HoldShown(0));
+  EXPECT_EQ(Focus(), &Button("DRAW"));
+}
+
+TEST_F(KeyboardTable, HoldKeysToggleTheirCardWhereverTheFocusIsAndLeaveItThere) {
+  struct FocusCase {
+    bool on_draw;
+    const char* name;
+  };
+  for (const FocusCase& focus : {FocusCase{true, "on DRAW"}, FocusCase{false, "nowhere"}}) {
+    for (const KeyRow& row : kKeyRows) {
+      SCOPED_TRACE(std::string(focus.name) + ", " + row.name);
+      Button("DRAW").setFocus();
+      DealFromTheKeyboard();
+      if (!focus.on_draw) Button("DRAW").clearFocus();
+      QWidget* const before = Focus();
+      PressEveryHoldKey(row.modifiers);
+      ExpectHolds({1, 1, 1, 1, 1});
+      PressEveryHoldKey(row.modifiers);
+      ExpectHolds({0, 0, 0, 0, 0});
+      EXPECT_EQ(Focus(), before);
+      Find<QAction>("MENU_NEW").trigger();
+    }
+  }
+}
+
+TEST_F(KeyboardTable, HoldKeysDoNothingBeforeTheDealNorAfterTheDraw) {
+  Button("betup").setFocus();
+  for (const KeyRow& row : kKeyRows) PressEveryHoldKey(row.modifiers);
+  EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+  EXPECT_EQ(session().BetAmount, 1);
+  ExpectHolds({0, 0, 0, 0, 0});
+  EXPECT_EQ(Focus(), &Button("betup"));
+
+  Button("DRAW").setFocus();
+  DealFromTheKeyboard();
+  Press(Qt::Key_2);
+  ScriptPicks({17, 30, 7, 40});
+  Press(Qt::Key_Return);
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseCollecting);
+  for (const KeyRow& row : kKeyRows) PressEveryHoldKey(row.modifiers);
+  ExpectHolds({0, 1, 0, 0, 0});
+}
+
+// A key held down repeats; like a mouse button held down, it toggles its card once.
+TEST_F(KeyboardTable, AHoldKeyHeldDownTogglesItsCardOnce) {
+  DealFromTheKeyboard();
+  QTest::keyPress(Focus(), Qt::Key_4);
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    QTest::simulateEvent(Focus(), false, Qt::Key_4, Qt::NoModifier, "4", true);
+    QTest::simulateEvent(Focus(), true, Qt::Key_4, Qt::NoModifier, "4", true);
+  }
+  QTest::keyRelease(Focus(), Qt::Key_4);
+  ExpectHolds({0, 0, 0, 1, 0});
+}
+
+// The menus keep their access letters; a digit goes to an open menu, not to the cards.
+TEST_F(KeyboardTable, AltStillOpensTheMenusAndAnOpenMenuTakesTheDigits) {
+  DealFromTheKeyboard();
+  Press(Qt::Key_G, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), "GAME(&G)");
+  QTest::keyClick(menu, Qt::Key_1);
+  ExpectHolds({0, 0, 0, 0, 0});
+  QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace
