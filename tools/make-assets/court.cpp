@@ -26,7 +26,7 @@ void DrawCourt(Canvas& canvas, CardCode code) {
   const Figure& figure = FigureOf(code);
   DrawFrame(canvas, code);
   DrawHairBehind(canvas, figure);
-  DrawDress(canvas, figure);
+  DrawDress(canvas, RankOf(code), figure);
   DrawHead(canvas, figure);
   DrawHeld(canvas, figure);
   canvas.Fill(Box({kFrame.left(), 47, kFrame.width(), 1}), vga::kBlack);

@@ -1,5 +1,7 @@
 #include "tools/make-assets/court_dress.h"
 
+#include <cmath>
+
 #include "tools/make-assets/palette.h"
 
 namespace vortane::art {
@@ -9,9 +11,34 @@ using namespace vga;
 
 bool Fine(const Canvas& canvas) { return canvas.scale() > 1; }
 
+Shape Shoulders() {
+  return Polygon({{15, 48}, {16, 39}, {22, 33.5}, {49, 33.5}, {55, 39}, {56, 48}});
+}
+
 void DrawShoulders(Canvas& canvas, QRgb colour) {
-  const Shape robe = Polygon({{15, 48}, {16, 39}, {22, 33.5}, {49, 33.5}, {55, 39}, {56, 48}});
-  canvas.FillOutlined(robe, colour, kBlack);
+  canvas.FillOutlined(Shoulders(), colour, kBlack);
+}
+
+// Cloth of gold: small dots in staggered rows over the cloth, twice as close and half the size
+// where the picture has the pixels for them.
+Shape Brocade(Shape cloth, const Canvas& canvas) {
+  const double spacing = 4.0 / canvas.scale();
+  const double radius = canvas.scale() > 1 ? 0.3 : 0.5;
+  return {cloth.bounds, [cloth, spacing, radius](QPointF p) {
+            if (!cloth.contains(p)) return false;
+            // The dots sit a quarter pixel off the grid, at a device pixel's centre at any scale.
+            const double row = std::round((p.y() - 0.25) / spacing);
+            const double shift = std::fmod(std::abs(row), 2.0) * spacing / 2;
+            const double column = std::round((p.x() - 0.25 - shift) / spacing);
+            const QPointF dot(0.25 + shift + column * spacing, 0.25 + row * spacing);
+            const QPointF d = p - dot;
+            return QPointF::dotProduct(d, d) <= radius * radius;
+          }};
+}
+
+void DrawBrocadedShoulders(Canvas& canvas, const Figure& figure) {
+  DrawShoulders(canvas, figure.robe);
+  canvas.Fill(Brocade(Shoulders(), canvas), figure.robe == kYellow ? kRed : kYellow);
 }
 
 // Sleeves of the trim colour, with gold cuffs at the bottom of the picture.
@@ -24,7 +51,7 @@ void DrawSleeves(Canvas& canvas, const Figure& figure) {
 }
 
 void DrawKingsRobe(Canvas& canvas, const Figure& figure) {
-  DrawShoulders(canvas, figure.robe);
+  DrawBrocadedShoulders(canvas, figure);
   canvas.FillOutlined(Polygon({{31, 48}, {32.5, 34}, {38.5, 34}, {40, 48}}), figure.trim, kBlack);
   for (double y : {40.0, 43.5, 47.0}) canvas.Fill(Disc({kFigureAxis, y}, 0.8), kYellow);
   DrawSleeves(canvas, figure);
@@ -38,7 +65,7 @@ void DrawKingsRobe(Canvas& canvas, const Figure& figure) {
 }
 
 void DrawQueensGown(Canvas& canvas, const Figure& figure) {
-  DrawShoulders(canvas, figure.robe);
+  DrawBrocadedShoulders(canvas, figure);
   DrawSleeves(canvas, figure);
   canvas.FillOutlined(Polygon({{28, 33.5}, {43, 33.5}, {41.5, 38}, {29.5, 38}}), kWhite, kBlack);
   canvas.FillOutlined(Polygon({{29.5, 38}, {41.5, 38}, {37.5, 48}, {33.5, 48}}), figure.trim,
@@ -70,8 +97,8 @@ void DrawJacksTunic(Canvas& canvas, const Figure& figure) {
 
 }  // namespace
 
-void DrawDress(Canvas& canvas, const Figure& figure) {
-  switch (figure.rank) {
+void DrawDress(Canvas& canvas, Rank rank, const Figure& figure) {
+  switch (rank) {
     case Rank::King:
       DrawKingsRobe(canvas, figure);
       break;

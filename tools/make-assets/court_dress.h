@@ -7,6 +7,6 @@ namespace vortane::art {
 
 // The shoulders and breast down to the middle of the card: a king's robe with its ermine, a
 // queen's gown with its bodice, a jack's striped tunic.
-void DrawDress(Canvas& canvas, const Figure& figure);
+void DrawDress(Canvas& canvas, Rank rank, const Figure& figure);
 
 }  // namespace vortane::art

@@ -47,7 +47,6 @@ enum class Held : std::uint8_t {
 
 // One court figure: its head and what it wears and holds, and the colours of its dress.
 struct Figure {
-  Rank rank;
   Gaze gaze;
   Headwear headwear;
   Hair hair;

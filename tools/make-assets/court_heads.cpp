@@ -75,15 +75,14 @@ Shape FaceOutline(Gaze gaze) {
   return Facing(ProfileLookingLeft(), gaze);
 }
 
-// The short hair of the crown of the head, and in profile the hair over the back of the head
-// with the ear in it.
+// The short hair of the crown of the head, and in profile the hair over the back of the head.
 void DrawHairOverFace(Canvas& canvas, const Figure& figure) {
   const Shape head = FaceOutline(figure.gaze);
   canvas.Fill(Minus(head, Box({0, 19.5, 71, 20})), figure.hair_colour);
   if (figure.gaze == Gaze::Front) return;
-  const Shape back_of_head = Minus(head, Box({0, 0, 37.5, 40}));
-  canvas.Fill(Facing(Minus(back_of_head, Box({0, 26.5, 71, 20})), figure.gaze), figure.hair_colour);
-  canvas.FillOutlined(Facing(Ellipse({38.5, 24}, 0.8, 1.3), figure.gaze), kWhite, kBlack, 0.5);
+  // In profile (drawn looking left) the hair covers the back of the head in a crescent.
+  const Shape back_of_head = Minus(ProfileLookingLeft(), Ellipse({34, 25.5}, 4.6, 6.5));
+  canvas.Fill(Facing(Minus(back_of_head, Box({0, 28, 71, 20})), figure.gaze), figure.hair_colour);
 }
 
 void DrawEye(Canvas& canvas, QPointF centre) {
@@ -98,6 +97,18 @@ void DrawBrow(Canvas& canvas, QPointF inner, QPointF outer, QRgb colour) {
   if (Fine(canvas)) canvas.Fill(Stroke(inner, outer, canvas.hairline()), colour);
 }
 
+Shape Mouth(Gaze gaze) {
+  if (gaze == Gaze::Front) return Ellipse({kFigureAxis, 28.5}, 1.4, 0.5);
+  return Facing(Box({30.5, 28, 1.5, 1}), gaze);
+}
+
+// The ridge of the nose in shadow and the nostril under it.
+void DrawNose(Canvas& canvas) {
+  const double line = canvas.hairline();
+  canvas.Fill(Stroke({35.5 + line / 2, 22}, {35.5 + line, 25}, line), kGrey);
+  canvas.Fill(Stroke({35.5 + line / 2, 25.5}, {36.5, 25.5}, line), kGrey);
+}
+
 void DrawFeatures(Canvas& canvas, const Figure& figure) {
   const QRgb brow = ShadeOf(figure.hair_colour);
   if (figure.gaze == Gaze::Front) {
@@ -105,15 +116,13 @@ void DrawFeatures(Canvas& canvas, const Figure& figure) {
     DrawEye(canvas, {38, 21.5});
     DrawBrow(canvas, {34.25, 20.25}, {32, 20.25}, brow);
     DrawBrow(canvas, {36.75, 20.25}, {39, 20.25}, brow);
-    canvas.Fill(Polygon({{35, 22}, {36, 22}, {37, 25.5}, {35, 25.5}}), kGrey);
+    DrawNose(canvas);
   } else {
     const double eye_x = figure.gaze == Gaze::Left ? 32.5 : 2 * kFigureAxis - 32.5;
     DrawEye(canvas, {eye_x, 21.5});
     DrawBrow(canvas, {eye_x - 1, 20.25}, {eye_x + 1, 20.25}, brow);
-    canvas.Fill(Facing(Box({30.5, 28, 1.5, 1}), figure.gaze), kRed);
-    return;
   }
-  canvas.Fill(Ellipse({kFigureAxis, 28.5}, 1.4, 0.5), kRed);
+  canvas.Fill(Mouth(figure.gaze), kRed);
 }
 
 Shape BeardShape(Beard beard) {
@@ -148,14 +157,14 @@ Shape BeardShape(Beard beard) {
   return Box({});
 }
 
-// A profile wears the beard under its turned face; a shift keeps it under the chin.
+// A profile wears the beard along its jaw, moved under the turned chin and clear of the cheek.
 Shape PlacedBeard(const Figure& figure) {
   const Shape beard = BeardShape(figure.beard);
   if (figure.gaze == Gaze::Front) return beard;
-  const QRectF b = beard.bounds;
   const double shift = TowardsGaze(kFigureAxis, figure.gaze) - kFigureAxis;
-  return {b.translated(shift, 0),
-          [beard, shift](QPointF p) { return beard.contains(p - QPointF(shift, 0)); }};
+  const Shape moved = {beard.bounds.translated(shift, 0),
+                       [beard, shift](QPointF p) { return beard.contains(p - QPointF(shift, 0)); }};
+  return Minus(moved, Box({0, 0, 71, 27.5}));
 }
 
 void DrawBeard(Canvas& canvas, const Figure& figure) {
@@ -171,7 +180,7 @@ void DrawBeard(Canvas& canvas, const Figure& figure) {
   for (double dx : {-2.0, 0.0, 2.0}) {
     canvas.Fill(Stroke({chin + dx * 0.8, 30}, {chin + dx, 33}, canvas.hairline()), strand);
   }
-  canvas.Fill(Ellipse({chin, 28.5}, 1.4, 0.5), kRed);
+  canvas.Fill(Mouth(figure.gaze), kRed);
 }
 
 void DrawOpenCrown(Canvas& canvas) {
@@ -215,9 +224,10 @@ void DrawCoronet(Canvas& canvas) {
 }
 
 void DrawFeatheredCap(Canvas& canvas, const Figure& figure) {
-  canvas.FillOutlined(Polygon({{40, 16}, {45, 10.8}, {48, 11.2}, {44, 15}, {42, 17}}), figure.robe,
-                      kBlack);
-  if (Fine(canvas)) canvas.Fill(Stroke({41.5, 16.25}, {46.75, 11.25}, 0.5), kBlack);
+  const Shape plume = Polygon(
+      {{40.5, 16.5}, {42, 13.5}, {45, 11.5}, {49, 11.2}, {47, 12.5}, {44.5, 14.5}, {42.5, 17}});
+  canvas.FillOutlined(plume, figure.robe, kBlack);
+  if (Fine(canvas)) canvas.Fill(Stroke({41.75, 15.75}, {47.25, 11.75}, 0.5), kWhite);
   canvas.FillOutlined(Ellipse({kFigureAxis, 16.5}, 8.5, 3.5), figure.trim, kBlack);
   canvas.Fill(Box({27.5, 18, 16, 1}), kYellow);
 }

@@ -26,17 +26,16 @@ void DrawShaft(Canvas& canvas, double top, QRgb colour) {
   canvas.FillOutlined(Box({kStaffX - 0.75, top, 1.5, 46 - top}), colour, kBlack, 0.5);
 }
 
+// An orb of gold with a band, a jewel and a cross, held up in the hand.
 void DrawOrb(Canvas& canvas) {
-  const QPointF centre(kFigureAxis, 42.5);
-  canvas.Fill(Stroke({kFigureAxis, 35.5}, {kFigureAxis, 38}, 1), kYellow);
-  canvas.Fill(Stroke({34, 36.5}, {37, 36.5}, 1), kYellow);
-  canvas.FillOutlined(Disc(centre, 4), kYellow, kBlack);
-  canvas.Fill(Box({31.5, 41.5, 8, 1}), kOlive);
-  canvas.Fill(Box({35, 38.5, 1, 3}), kOlive);
-  canvas.Fill(Disc({kFigureAxis, 42}, 0.8), kRed);
-  if (Fine(canvas)) canvas.Fill(Disc({33.75, 40.25}, 0.5), kWhite);
-  DrawHand(canvas, {31, 45});
-  DrawHand(canvas, {40, 45});
+  const QPointF centre(22.5, 36.5);
+  canvas.FillOutlined(Union({Box({22, 29, 1, 4}), Box({21, 30, 3, 1})}), kYellow, kBlack, 0.5);
+  canvas.FillOutlined(Disc(centre, 3.8), kYellow, kBlack);
+  canvas.Fill(Box({18.7, 36, 7.6, 1}), kOlive);
+  canvas.Fill(Box({22, 32.7, 1, 3.3}), kOlive);
+  canvas.Fill(Disc({22.5, 36.5}, 0.8), kRed);
+  if (Fine(canvas)) canvas.Fill(Disc({21, 34.75}, 0.5), kWhite);
+  DrawHand(canvas, kLeftHand);
 }
 
 void DrawAxe(Canvas& canvas) {
@@ -90,12 +89,12 @@ void DrawFan(Canvas& canvas, const Figure& figure) {
     const double angle = std::numbers::pi * (1.05 + 0.45 * rib / kRibs);
     outline.push_back(pivot + 10 * QPointF(std::cos(angle), std::sin(angle)));
   }
-  canvas.FillOutlined(Polygon(outline), figure.trim, kBlack);
+  canvas.FillOutlined(Polygon(outline), kWhite, kBlack);
   for (int rib = 1; rib < kRibs; ++rib) {
     const double angle = std::numbers::pi * (1.05 + 0.45 * rib / kRibs);
     canvas.Fill(
         Stroke(pivot, pivot + 9.5 * QPointF(std::cos(angle), std::sin(angle)), canvas.hairline()),
-        kYellow);
+        figure.trim);
   }
   DrawHand(canvas, pivot);
 }
