@@ -33,6 +33,8 @@ class Canvas {
 
   QSize logical_size() const { return logical_size_; }
   int scale() const { return scale_; }
+  // Whether the picture has the pixels for detail finer than a logical pixel.
+  bool fine() const { return scale_ > 1; }
   // The thinnest line worth drawing: a logical pixel at 1x, half of one when there are twice
   // the pixels to spend on detail.
   double hairline() const { return 1.0 / scale_; }

@@ -9,8 +9,6 @@ namespace {
 
 using namespace vga;
 
-bool Fine(const Canvas& canvas) { return canvas.scale() > 1; }
-
 Shape Shoulders() {
   return Polygon({{15, 48}, {16, 39}, {22, 33.5}, {49, 33.5}, {55, 39}, {56, 48}});
 }
@@ -23,7 +21,7 @@ void DrawShoulders(Canvas& canvas, QRgb colour) {
 // where the picture has the pixels for them.
 Shape Brocade(Shape cloth, const Canvas& canvas) {
   const double spacing = 4.0 / canvas.scale();
-  const double radius = canvas.scale() > 1 ? 0.3 : 0.5;
+  const double radius = canvas.fine() ? 0.3 : 0.5;
   return {cloth.bounds, [cloth, spacing, radius](QPointF p) {
             if (!cloth.contains(p)) return false;
             // The dots sit a quarter pixel off the grid, at a device pixel's centre at any scale.
@@ -60,7 +58,7 @@ void DrawKingsRobe(Canvas& canvas, const Figure& figure) {
   canvas.FillOutlined(ermine, kWhite, kBlack);
   for (double x : {24.5, 29.5, 41.5, 46.5}) {
     canvas.Fill(Box({x - 0.5, 35, 1, 2}), kBlack);
-    if (Fine(canvas)) canvas.Fill(Box({x - 1, 34.5, 2, 0.5}), kBlack);
+    if (canvas.fine()) canvas.Fill(Box({x - 1, 34.5, 2, 0.5}), kBlack);
   }
 }
 
@@ -73,7 +71,7 @@ void DrawQueensGown(Canvas& canvas, const Figure& figure) {
   canvas.Fill(Stroke({30, 34.5}, {kFigureAxis, 37}, 1), kYellow);
   canvas.Fill(Stroke({41, 34.5}, {kFigureAxis, 37}, 1), kYellow);
   canvas.Fill(Disc({kFigureAxis, 37.5}, 1.2), kRed);
-  if (!Fine(canvas)) return;
+  if (!canvas.fine()) return;
   // Lacing across the stomacher.
   for (double y : {40.25, 42.75, 45.25}) {
     canvas.Fill(Stroke({33.5, y}, {37.5, y + 1}, 0.5), kYellow);
@@ -85,11 +83,11 @@ void DrawJacksTunic(Canvas& canvas, const Figure& figure) {
   DrawShoulders(canvas, figure.robe);
   for (double x : {28.5, 42.5}) {
     canvas.Fill(Box({x - 1.5, 34, 3, 14}), figure.trim);
-    if (Fine(canvas)) canvas.Fill(Box({x - 0.25, 34, 0.5, 14}), kYellow);
+    if (canvas.fine()) canvas.Fill(Box({x - 0.25, 34, 0.5, 14}), kYellow);
   }
   DrawSleeves(canvas, figure);
   canvas.FillOutlined(Polygon({{27, 33}, {44, 33}, {40, 37}, {31, 37}}), kWhite, kBlack);
-  if (Fine(canvas)) {
+  if (canvas.fine()) {
     for (double x : {31.75, 35.25, 38.75})
       canvas.Fill(Stroke({x, 33.5}, {x + 0.5, 36.5}, 0.5), kSilver);
   }

@@ -10,9 +10,6 @@ namespace vortane::art {
 
 // Where the upper half of a court figure sits; the lower half is its half-turned copy.
 inline constexpr double kFigureAxis = 35.5;
-inline constexpr QPointF kHeadCentre(kFigureAxis, 23.5);
-inline constexpr double kHeadRadiusX = 5;
-inline constexpr double kHeadRadiusY = 6.5;
 
 // Which way the face is turned: to the player, or in profile towards one side of the card.
 enum class Gaze : std::uint8_t { Front, Left, Right };

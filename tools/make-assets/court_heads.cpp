@@ -1,5 +1,8 @@
 #include "tools/make-assets/court_heads.h"
 
+#include <utility>
+
+#include "tools/make-assets/court_headwear.h"
 #include "tools/make-assets/palette.h"
 
 namespace vortane::art {
@@ -12,20 +15,29 @@ Shape Facing(Shape looking_left, Gaze gaze) {
   return gaze == Gaze::Right ? MirroredX(std::move(looking_left), kFigureAxis) : looking_left;
 }
 
-// The x of a feature on the face: as given for a face turned to the player, moved towards the
-// gaze for a profile.
-double TowardsGaze(double front_x, Gaze gaze) {
-  constexpr double kProfileShift = 2.2;
-  if (gaze == Gaze::Front) return front_x;
-  const double shifted = front_x - kProfileShift;
-  return gaze == Gaze::Left ? shifted : 2 * kFigureAxis - shifted;
+// The side of the card a face looks to: -1 left, +1 right, 0 for a face turned to the player.
+double SideOf(Gaze gaze) {
+  switch (gaze) {
+    case Gaze::Left:
+      return -1;
+    case Gaze::Right:
+      return 1;
+    case Gaze::Front:
+      break;
+  }
+  return 0;
 }
 
-// A darker tone of a hair colour for strands and brows, drawn only where the detail shows.
+// How far a profile's chin, and the beard under it, sit from the figure's axis.
+constexpr double kChinShift = 2.2;
+
+constexpr QPointF kHeadCentre(kFigureAxis, 23.5);
+constexpr double kHeadRadiusX = 5;
+constexpr double kHeadRadiusY = 6.5;
+
+// A darker tone of a hair colour, for the strands of a beard and the brows.
 QRgb ShadeOf(QRgb colour) {
   switch (colour) {
-    case kWhite:
-      return kSilver;
     case kSilver:
       return kGrey;
     case kYellow:
@@ -38,11 +50,17 @@ QRgb ShadeOf(QRgb colour) {
   }
 }
 
-bool Fine(const Canvas& canvas) { return canvas.scale() > 1; }
-
 Shape LongHair() {
   return Union(
       {Ellipse({kFigureAxis, 22}, 7.5, 8.5), Polygon({{28, 20}, {43, 20}, {46, 37}, {25, 37}})});
+}
+
+// A veil of fine grey cloth over long hair, its folds showing where there are pixels for them.
+void DrawVeil(Canvas& canvas) {
+  canvas.FillOutlined(LongHair(), kSilver, kBlack);
+  if (!canvas.fine()) return;
+  canvas.Fill(Stroke({28.25, 24}, {26.75, 36}, 0.5), kWhite);
+  canvas.Fill(Stroke({42.75, 24}, {44.25, 36}, 0.5), kWhite);
 }
 
 Shape Hood() {
@@ -87,14 +105,14 @@ void DrawHairOverFace(Canvas& canvas, const Figure& figure) {
 
 void DrawEye(Canvas& canvas, QPointF centre) {
   canvas.Fill(Ellipse(centre, 1, 0.5), kBlack);
-  if (!Fine(canvas)) return;
+  if (!canvas.fine()) return;
   // The lid above, the white of the eye and the iris below it.
   canvas.Fill(Box({centre.x() - 1, centre.y(), 2, 0.5}), kWhite);
   canvas.Fill(Box({centre.x() - 0.5, centre.y(), 1, 0.5}), kNavy);
 }
 
 void DrawBrow(Canvas& canvas, QPointF inner, QPointF outer, QRgb colour) {
-  if (Fine(canvas)) canvas.Fill(Stroke(inner, outer, canvas.hairline()), colour);
+  if (canvas.fine()) canvas.Fill(Stroke(inner, outer, canvas.hairline()), colour);
 }
 
 Shape Mouth(Gaze gaze) {
@@ -118,7 +136,7 @@ void DrawFeatures(Canvas& canvas, const Figure& figure) {
     DrawBrow(canvas, {36.75, 20.25}, {39, 20.25}, brow);
     DrawNose(canvas);
   } else {
-    const double eye_x = figure.gaze == Gaze::Left ? 32.5 : 2 * kFigureAxis - 32.5;
+    const double eye_x = kFigureAxis + 3 * SideOf(figure.gaze);
     DrawEye(canvas, {eye_x, 21.5});
     DrawBrow(canvas, {eye_x - 1, 20.25}, {eye_x + 1, 20.25}, brow);
   }
@@ -161,7 +179,7 @@ Shape BeardShape(Beard beard) {
 Shape PlacedBeard(const Figure& figure) {
   const Shape beard = BeardShape(figure.beard);
   if (figure.gaze == Gaze::Front) return beard;
-  const double shift = TowardsGaze(kFigureAxis, figure.gaze) - kFigureAxis;
+  const double shift = kChinShift * SideOf(figure.gaze);
   const Shape moved = {beard.bounds.translated(shift, 0),
                        [beard, shift](QPointF p) { return beard.contains(p - QPointF(shift, 0)); }};
   return Minus(moved, Box({0, 0, 71, 27.5}));
@@ -175,100 +193,12 @@ void DrawBeard(Canvas& canvas, const Figure& figure) {
     return;
   }
   canvas.FillOutlined(beard, figure.hair_colour, kBlack);
-  const double chin = TowardsGaze(kFigureAxis, figure.gaze);
+  const double chin = kFigureAxis + kChinShift * SideOf(figure.gaze);
   const QRgb strand = ShadeOf(figure.hair_colour);
   for (double dx : {-2.0, 0.0, 2.0}) {
     canvas.Fill(Stroke({chin + dx * 0.8, 30}, {chin + dx, 33}, canvas.hairline()), strand);
   }
   canvas.Fill(Mouth(figure.gaze), kRed);
-}
-
-void DrawOpenCrown(Canvas& canvas) {
-  const Shape crown =
-      Polygon({{29, 19.5}, {28, 12}, {31.5, 15}, {35.5, 10.8}, {39.5, 15}, {43, 12}, {42, 19.5}});
-  canvas.FillOutlined(crown, kYellow, kBlack);
-  canvas.Fill(Box({29, 17, 13, 1}), kOlive);
-  for (double x : {31.5, 35.5, 39.5}) canvas.Fill(Ellipse({x, 16.5}, 0.8, 1), kRed);
-  if (!Fine(canvas)) return;
-  for (QPointF tip : {QPointF(28.6, 12.9), QPointF(35.5, 11.9), QPointF(42.4, 12.9)}) {
-    canvas.Fill(Disc(tip, 0.5), kWhite);
-  }
-  canvas.Fill(Box({29.5, 18.5, 12, 0.5}), kOlive);
-}
-
-void DrawArchedCrown(Canvas& canvas) {
-  canvas.FillOutlined(Minus(Ellipse({kFigureAxis, 17.5}, 5.5, 4.5), Box({0, 17.5, 71, 5})), kRed,
-                      kBlack);
-  canvas.Fill(Stroke({kFigureAxis, 13}, {kFigureAxis, 17}, 1), kYellow);
-  canvas.Fill(Stroke({31.5, 14.5}, {31, 17}, canvas.hairline()), kYellow);
-  canvas.Fill(Stroke({39.5, 14.5}, {40, 17}, canvas.hairline()), kYellow);
-  canvas.FillOutlined(Disc({kFigureAxis, 12.2}, 1.2), kYellow, kBlack);
-  canvas.FillOutlined(Box({29.5, 16.5, 12, 3}), kYellow, kBlack);
-  for (double x : {32.0, 35.5, 39.0}) canvas.Fill(Box({x - 0.5, 17.5, 1, 1}), kBlue);
-}
-
-void DrawTiara(Canvas& canvas) {
-  canvas.Fill(Polygon({{30, 18}, {41, 18}, {40, 16}, {31, 16}}), kOlive);
-  const Shape tiara =
-      Polygon({{30, 17}, {32, 14}, {34, 15.5}, {35.5, 12.5}, {37, 15.5}, {39, 14}, {41, 17}});
-  canvas.FillOutlined(tiara, kYellow, kBlack);
-  canvas.Fill(Ellipse({kFigureAxis, 15}, 0.6, 1), kFuchsia);
-}
-
-void DrawCoronet(Canvas& canvas) {
-  canvas.FillOutlined(Box({30, 16.5, 11, 2.5}), kYellow, kBlack);
-  for (double x : {31.0, 33.25, 35.5, 37.75, 40.0}) {
-    canvas.FillOutlined(Disc({x, 15}, 0.9), kWhite, kBlack, 0.5);
-  }
-  canvas.Fill(Box({35, 17, 1, 1.5}), kRed);
-}
-
-void DrawFeatheredCap(Canvas& canvas, const Figure& figure) {
-  const Shape plume = Polygon(
-      {{40.5, 16.5}, {42, 13.5}, {45, 11.5}, {49, 11.2}, {47, 12.5}, {44.5, 14.5}, {42.5, 17}});
-  canvas.FillOutlined(plume, figure.robe, kBlack);
-  if (Fine(canvas)) canvas.Fill(Stroke({41.75, 15.75}, {47.25, 11.75}, 0.5), kWhite);
-  canvas.FillOutlined(Ellipse({kFigureAxis, 16.5}, 8.5, 3.5), figure.trim, kBlack);
-  canvas.Fill(Box({27.5, 18, 16, 1}), kYellow);
-}
-
-void DrawBeret(Canvas& canvas, const Figure& figure) {
-  const Shape beret = Polygon({{25.5, 17.5},
-                               {27, 14.5},
-                               {32, 12.5},
-                               {39, 12.5},
-                               {44, 14},
-                               {46.5, 16.5},
-                               {42, 19},
-                               {29, 19.2}});
-  canvas.FillOutlined(beret, figure.trim, kBlack);
-  canvas.Fill(Box({29, 18, 13, 1}), figure.robe);
-  canvas.FillOutlined(Disc({41.5, 15}, 1), kRed, kBlack, 0.5);
-}
-
-void DrawHeadwear(Canvas& canvas, const Figure& figure) {
-  switch (figure.headwear) {
-    case Headwear::OpenCrown:
-      DrawOpenCrown(canvas);
-      break;
-    case Headwear::ArchedCrown:
-      DrawArchedCrown(canvas);
-      break;
-    case Headwear::Tiara:
-      DrawTiara(canvas);
-      break;
-    case Headwear::Coronet:
-      DrawCoronet(canvas);
-      break;
-    case Headwear::FeatheredCap:
-      DrawFeatheredCap(canvas, figure);
-      break;
-    case Headwear::Beret:
-      DrawBeret(canvas, figure);
-      break;
-    case Headwear::None:
-      break;
-  }
 }
 
 }  // namespace
@@ -279,20 +209,15 @@ void DrawHairBehind(Canvas& canvas, const Figure& figure) {
       canvas.FillOutlined(LongHair(), figure.hair_colour, kBlack);
       break;
     case Hair::Veiled:
-      canvas.FillOutlined(LongHair(), kSilver, kBlack);
-      if (Fine(canvas)) {
-        for (double x : {28.25, 42.75})
-          canvas.Fill(Stroke({x, 24}, {x + (x < kFigureAxis ? -1.5 : 1.5), 36}, 0.5), kWhite);
-      }
+      DrawVeil(canvas);
       break;
     case Hair::Hooded:
       canvas.FillOutlined(Hood(), figure.trim, kBlack);
       break;
     case Hair::Short:
       // In profile the hair is fuller at the back of the head.
-      canvas.FillOutlined(
-          Ellipse({2 * kFigureAxis - TowardsGaze(kFigureAxis, figure.gaze), 22.5}, 6.5, 7.5),
-          figure.hair_colour, kBlack);
+      canvas.FillOutlined(Ellipse({kFigureAxis - kChinShift * SideOf(figure.gaze), 22.5}, 6.5, 7.5),
+                          figure.hair_colour, kBlack);
       break;
   }
 }

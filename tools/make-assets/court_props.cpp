@@ -16,8 +16,6 @@ constexpr QPointF kRightHand(51, 41.5);
 constexpr QPointF kLeftHand(22.5, 41.5);
 constexpr double kStaffX = 51;
 
-bool Fine(const Canvas& canvas) { return canvas.scale() > 1; }
-
 void DrawHand(Canvas& canvas, QPointF centre) {
   canvas.FillOutlined(Ellipse(centre, 2, 1.5), kWhite, kBlack);
 }
@@ -34,7 +32,7 @@ void DrawOrb(Canvas& canvas) {
   canvas.Fill(Box({18.7, 36, 7.6, 1}), kOlive);
   canvas.Fill(Box({22, 32.7, 1, 3.3}), kOlive);
   canvas.Fill(Disc({22.5, 36.5}, 0.8), kRed);
-  if (Fine(canvas)) canvas.Fill(Disc({21, 34.75}, 0.5), kWhite);
+  if (canvas.fine()) canvas.Fill(Disc({21, 34.75}, 0.5), kWhite);
   DrawHand(canvas, kLeftHand);
 }
 
@@ -43,7 +41,7 @@ void DrawAxe(Canvas& canvas) {
   canvas.FillOutlined(Polygon({{52, 13}, {55, 11.5}, {57, 15}, {56.5, 19}, {55, 22}, {52, 20}}),
                       kSilver, kBlack);
   canvas.FillOutlined(Polygon({{50, 14}, {47, 16.5}, {50, 18}}), kSilver, kBlack);
-  if (Fine(canvas)) canvas.Fill(Stroke({55.75, 13}, {55.75, 20.5}, 0.5), kWhite);
+  if (canvas.fine()) canvas.Fill(Stroke({55.75, 13}, {55.75, 20.5}, 0.5), kWhite);
   DrawHand(canvas, kRightHand);
 }
 
@@ -73,7 +71,7 @@ void DrawRose(Canvas& canvas) {
   canvas.FillOutlined(Polygon({{20, 33}, {23, 31}, {22, 35}}), kLime, kBlack, 0.5);
   canvas.FillOutlined(Disc({23, 26}, 3.5), kFuchsia, kBlack);
   canvas.Fill(Disc({23, 26}, 1.2), kRed);
-  if (Fine(canvas)) {
+  if (canvas.fine()) {
     canvas.Fill(Stroke({21, 24.75}, {23, 23.75}, 0.5), kRed);
     canvas.Fill(Stroke({25, 27.25}, {23, 28.25}, 0.5), kRed);
   }
@@ -106,7 +104,7 @@ void DrawGoblet(Canvas& canvas) {
   canvas.FillOutlined(Box({34.75, 43, 1.5, 3}), kYellow, kBlack, 0.5);
   canvas.FillOutlined(Ellipse({kFigureAxis, 46.5}, 3, 1), kYellow, kBlack);
   canvas.Fill(Disc({kFigureAxis, 40}, 0.8), kRed);
-  if (Fine(canvas)) canvas.Fill(Box({32.5, 38.5, 6, 0.5}), kOlive);
+  if (canvas.fine()) canvas.Fill(Box({32.5, 38.5, 6, 0.5}), kOlive);
   DrawHand(canvas, {31.5, 42});
   DrawHand(canvas, {39.5, 42});
 }
@@ -154,7 +152,7 @@ void DrawShield(Canvas& canvas, const Figure& figure) {
   canvas.Fill(Box({centre.x() - 5, centre.y() - 0.5, 10, 1}), kYellow);
   canvas.Fill(Box({centre.x() - 0.5, centre.y() - 5, 1, 10}), kYellow);
   canvas.FillOutlined(Disc(centre, 1.5), kSilver, kBlack, 0.5);
-  if (Fine(canvas)) canvas.Fill(Disc(centre + QPointF(-0.5, -0.5), 0.4), kWhite);
+  if (canvas.fine()) canvas.Fill(Disc(centre + QPointF(-0.5, -0.5), 0.4), kWhite);
 }
 
 }  // namespace
