@@ -17,26 +17,33 @@ void DrawShoulders(Canvas& canvas, QRgb colour) {
   canvas.FillOutlined(Shoulders(), colour, kBlack);
 }
 
-// Cloth of gold: small dots in staggered rows over the cloth, twice as close and half the size
-// where the picture has the pixels for them.
-Shape Brocade(Shape cloth, const Canvas& canvas) {
-  const double spacing = 4.0 / canvas.scale();
-  const double radius = canvas.fine() ? 0.3 : 0.5;
-  return {cloth.bounds, [cloth, spacing, radius](QPointF p) {
+// A pattern woven or cut into the cloth: oval marks of the given half-width and half-height,
+// in staggered rows `spacing` apart.
+struct Marks {
+  double spacing;
+  double radius_x;
+  double radius_y;
+};
+
+Shape Patterned(Shape cloth, Marks marks) {
+  return {cloth.bounds, [cloth, marks](QPointF p) {
             if (!cloth.contains(p)) return false;
-            // The dots sit a quarter pixel off the grid, at a device pixel's centre at any scale.
-            const double row = std::round((p.y() - 0.25) / spacing);
-            const double shift = std::fmod(std::abs(row), 2.0) * spacing / 2;
-            const double column = std::round((p.x() - 0.25 - shift) / spacing);
-            const QPointF dot(0.25 + shift + column * spacing, 0.25 + row * spacing);
-            const QPointF d = p - dot;
-            return QPointF::dotProduct(d, d) <= radius * radius;
+            // The marks sit a quarter pixel off the grid, at a device pixel's centre at any scale.
+            const double row = std::round((p.y() - 0.25) / marks.spacing);
+            const double shift = std::fmod(std::abs(row), 2.0) * marks.spacing / 2;
+            const double column = std::round((p.x() - 0.25 - shift) / marks.spacing);
+            const double dx = (p.x() - 0.25 - shift - column * marks.spacing) / marks.radius_x;
+            const double dy = (p.y() - 0.25 - row * marks.spacing) / marks.radius_y;
+            return dx * dx + dy * dy <= 1;
           }};
 }
 
+// Cloth of gold for the king and the queen: dots of a pixel, twice as close and smaller where
+// the picture has the pixels for them.
 void DrawBrocadedShoulders(Canvas& canvas, const Figure& figure) {
   DrawShoulders(canvas, figure.robe);
-  canvas.Fill(Brocade(Shoulders(), canvas), figure.robe == kYellow ? kRed : kYellow);
+  const Marks dots = canvas.fine() ? Marks{2, 0.3, 0.3} : Marks{4, 0.5, 0.5};
+  canvas.Fill(Patterned(Shoulders(), dots), figure.robe == kYellow ? kRed : kYellow);
 }
 
 // Sleeves of the trim colour, with gold cuffs at the bottom of the picture.
@@ -79,8 +86,11 @@ void DrawQueensGown(Canvas& canvas, const Figure& figure) {
   }
 }
 
+// A slashed doublet, the white shirt showing through the cuts.
 void DrawJacksTunic(Canvas& canvas, const Figure& figure) {
   DrawShoulders(canvas, figure.robe);
+  const Marks slashes = canvas.fine() ? Marks{4, 0.3, 1.3} : Marks{4, 0.5, 1};
+  canvas.Fill(Patterned(Shoulders(), slashes), kWhite);
   for (double x : {28.5, 42.5}) {
     canvas.Fill(Box({x - 1.5, 34, 3, 14}), figure.trim);
     if (canvas.fine()) canvas.Fill(Box({x - 0.25, 34, 0.5, 14}), kYellow);
@@ -88,8 +98,9 @@ void DrawJacksTunic(Canvas& canvas, const Figure& figure) {
   DrawSleeves(canvas, figure);
   canvas.FillOutlined(Polygon({{27, 33}, {44, 33}, {40, 37}, {31, 37}}), kWhite, kBlack);
   if (canvas.fine()) {
-    for (double x : {31.75, 35.25, 38.75})
+    for (double x : {31.75, 35.25, 38.75}) {
       canvas.Fill(Stroke({x, 33.5}, {x + 0.5, 36.5}, 0.5), kSilver);
+    }
   }
 }
 

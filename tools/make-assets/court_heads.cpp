@@ -176,10 +176,10 @@ Shape BeardShape(Beard beard) {
 }
 
 // A profile wears the beard along its jaw, moved under the turned chin and clear of the cheek.
-Shape PlacedBeard(const Figure& figure) {
-  const Shape beard = BeardShape(figure.beard);
-  if (figure.gaze == Gaze::Front) return beard;
-  const double shift = kChinShift * SideOf(figure.gaze);
+Shape PlacedBeard(Beard style, Gaze gaze) {
+  const Shape beard = BeardShape(style);
+  if (gaze == Gaze::Front) return beard;
+  const double shift = kChinShift * SideOf(gaze);
   const Shape moved = {beard.bounds.translated(shift, 0),
                        [beard, shift](QPointF p) { return beard.contains(p - QPointF(shift, 0)); }};
   return Minus(moved, Box({0, 0, 71, 27.5}));
@@ -187,16 +187,17 @@ Shape PlacedBeard(const Figure& figure) {
 
 void DrawBeard(Canvas& canvas, const Figure& figure) {
   if (figure.beard == Beard::None) return;
-  const Shape beard = PlacedBeard(figure);
-  if (figure.beard == Beard::Moustache) {
-    canvas.Fill(beard, figure.hair_colour);
-    return;
+  if (figure.beard != Beard::Moustache) {
+    canvas.FillOutlined(PlacedBeard(figure.beard, figure.gaze), figure.hair_colour, kBlack);
+    const double chin = kFigureAxis + kChinShift * SideOf(figure.gaze);
+    const QRgb strand = ShadeOf(figure.hair_colour);
+    for (double dx : {-2.0, 0.0, 2.0}) {
+      canvas.Fill(Stroke({chin + dx * 0.8, 30}, {chin + dx, 33}, canvas.hairline()), strand);
+    }
   }
-  canvas.FillOutlined(beard, figure.hair_colour, kBlack);
-  const double chin = kFigureAxis + kChinShift * SideOf(figure.gaze);
-  const QRgb strand = ShadeOf(figure.hair_colour);
-  for (double dx : {-2.0, 0.0, 2.0}) {
-    canvas.Fill(Stroke({chin + dx * 0.8, 30}, {chin + dx, 33}, canvas.hairline()), strand);
+  // Every beard has its moustache over the lips.
+  if (figure.gaze == Gaze::Front) {
+    canvas.Fill(BeardShape(Beard::Moustache), figure.hair_colour);
   }
   canvas.Fill(Mouth(figure.gaze), kRed);
 }
