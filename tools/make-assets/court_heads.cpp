@@ -115,9 +115,11 @@ void DrawBrow(Canvas& canvas, QPointF inner, QPointF outer, QRgb colour) {
   if (canvas.fine()) canvas.Fill(Stroke(inner, outer, canvas.hairline()), colour);
 }
 
-Shape Mouth(Gaze gaze) {
-  if (gaze == Gaze::Front) return Ellipse({kFigureAxis, 28.5}, 1.4, 0.5);
-  return Facing(Box({30.5, 28, 1.5, 1}), gaze);
+// A plain red mouth at 1x; at 2x a wider upper lip over a narrower lower one.
+Shape Mouth(const Canvas& canvas, Gaze gaze) {
+  if (gaze != Gaze::Front) return Facing(Box({30.5, 28, 1.5, 1}), gaze);
+  if (!canvas.fine()) return Ellipse({kFigureAxis, 28.5}, 1.4, 0.5);
+  return Union({Ellipse({kFigureAxis, 28.25}, 1, 0.3), Ellipse({kFigureAxis, 28.75}, 0.6, 0.3)});
 }
 
 // The ridge of the nose in shadow and the nostril under it.
@@ -140,7 +142,7 @@ void DrawFeatures(Canvas& canvas, const Figure& figure) {
     DrawEye(canvas, {eye_x, 21.5});
     DrawBrow(canvas, {eye_x - 1, 20.25}, {eye_x + 1, 20.25}, brow);
   }
-  canvas.Fill(Mouth(figure.gaze), kRed);
+  canvas.Fill(Mouth(canvas, figure.gaze), kRed);
 }
 
 Shape BeardShape(Beard beard) {
@@ -199,7 +201,7 @@ void DrawBeard(Canvas& canvas, const Figure& figure) {
   if (figure.gaze == Gaze::Front) {
     canvas.Fill(BeardShape(Beard::Moustache), figure.hair_colour);
   }
-  canvas.Fill(Mouth(figure.gaze), kRed);
+  canvas.Fill(Mouth(canvas, figure.gaze), kRed);
 }
 
 }  // namespace
