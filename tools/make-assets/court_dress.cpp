@@ -63,6 +63,7 @@ void DrawKingsRobe(Canvas& canvas, const Figure& figure) {
   const Shape ermine =
       Polygon({{20, 36}, {24, 32.5}, {47, 32.5}, {51, 36}, {47, 38.5}, {24, 38.5}});
   canvas.FillOutlined(ermine, kWhite, kBlack);
+  // The black tails of the ermine, with their spread tips where the detail shows.
   for (double x : {24.5, 29.5, 41.5, 46.5}) {
     canvas.Fill(Box({x - 0.5, 35, 1, 2}), kBlack);
     if (canvas.fine()) canvas.Fill(Box({x - 1, 34.5, 2, 0.5}), kBlack);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointF>
 #include <QRgb>
 #include <cstdint>
 
@@ -22,7 +21,7 @@ enum class Headwear : std::uint8_t {
   FeatheredCap,
   Beret
 };
-// What falls about the head: short hair, long hair, long hair under a white veil, or a hood of
+// What falls about the head: short hair, long hair, long hair under a grey veil, or a hood of
 // the trim colour.
 enum class Hair : std::uint8_t { Short, Long, Veiled, Hooded };
 enum class Beard : std::uint8_t { None, Moustache, Full, Pointed, Forked };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tools/make-assets/palette.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 using namespace vga;
 
-// The hand on the player's right holds a staff by the shoulder; the other hand holds a flower
-// or a torch below the suit sign of the frame.
+// The hand on the player's right holds a staff by the shoulder; the other hand holds a flower,
+// a torch or an orb below the suit sign of the frame.
 constexpr QPointF kRightHand(51, 41.5);
 constexpr QPointF kLeftHand(22.5, 41.5);
 constexpr double kStaffX = 51;
@@ -31,7 +32,7 @@ void DrawOrb(Canvas& canvas) {
   canvas.FillOutlined(Disc(centre, 3.8), kYellow, kBlack);
   canvas.Fill(Box({18.7, 36, 7.6, 1}), kOlive);
   canvas.Fill(Box({22, 32.7, 1, 3.3}), kOlive);
-  canvas.Fill(Disc({22.5, 36.5}, 0.8), kRed);
+  canvas.Fill(Disc(centre, 0.8), kRed);
   if (canvas.fine()) canvas.Fill(Disc({21, 34.75}, 0.5), kWhite);
   DrawHand(canvas, kLeftHand);
 }
@@ -82,17 +83,15 @@ void DrawRose(Canvas& canvas) {
 void DrawFan(Canvas& canvas, const Figure& figure) {
   const QPointF pivot(46, 44);
   constexpr int kRibs = 7;
-  std::vector<QPointF> outline = {pivot};
-  for (int rib = 0; rib <= kRibs; ++rib) {
+  const auto rib_direction = [](int rib) {
     const double angle = std::numbers::pi * (1.05 + 0.45 * rib / kRibs);
-    outline.push_back(pivot + 10 * QPointF(std::cos(angle), std::sin(angle)));
-  }
+    return QPointF(std::cos(angle), std::sin(angle));
+  };
+  std::vector<QPointF> outline = {pivot};
+  for (int rib = 0; rib <= kRibs; ++rib) outline.push_back(pivot + 10 * rib_direction(rib));
   canvas.FillOutlined(Polygon(outline), kWhite, kBlack);
   for (int rib = 1; rib < kRibs; ++rib) {
-    const double angle = std::numbers::pi * (1.05 + 0.45 * rib / kRibs);
-    canvas.Fill(
-        Stroke(pivot, pivot + 9.5 * QPointF(std::cos(angle), std::sin(angle)), canvas.hairline()),
-        figure.trim);
+    canvas.Fill(Stroke(pivot, pivot + 9.5 * rib_direction(rib), canvas.hairline()), figure.trim);
   }
   DrawHand(canvas, pivot);
 }
