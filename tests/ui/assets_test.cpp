@@ -132,7 +132,7 @@ TEST(AssetsTest, NoTwoFacesAreAlike) {
   }
 }
 
-// The court cards, and the frame that holds each court figure, in logical pixels.
+// The jacks, queens and kings of every suit.
 std::vector<CardCode> Courts() {
   std::vector<CardCode> courts;
   for (int value = 0; value < kDeckSize; ++value) {
@@ -143,6 +143,7 @@ std::vector<CardCode> Courts() {
   return courts;
 }
 
+// The frame that holds a court figure, in logical pixels.
 constexpr QRect kCourtFrame(13, 10, 45, 76);
 // The suit sign in the frame's upper left corner, and its half-turned twin at the lower right.
 constexpr QRect kFrameSign(14, 11, 9, 10);
