@@ -132,6 +132,106 @@ TEST(AssetsTest, NoTwoFacesAreAlike) {
   }
 }
 
+// The jacks, queens and kings of every suit.
+std::vector<CardCode> Courts() {
+  std::vector<CardCode> courts;
+  for (int value = 0; value < kDeckSize; ++value) {
+    if (RankOf(static_cast<CardCode>(value)) >= Rank::Jack) {
+      courts.push_back(static_cast<CardCode>(value));
+    }
+  }
+  return courts;
+}
+
+// The frame that holds a court figure, in logical pixels.
+constexpr QRect kCourtFrame(13, 10, 45, 76);
+// The suit sign in the frame's upper left corner, and its half-turned twin at the lower right.
+constexpr QRect kFrameSign(14, 11, 9, 10);
+constexpr QRect kTurnedFrameSign(71 - 14 - 9, 96 - 11 - 10, 9, 10);
+// The rank letter of the upper corner index.
+constexpr QRect kRankLetter(2, 4, 9, 9);
+
+QRect Scaled(QRect logical, int scale) {
+  return {logical.topLeft() * scale, logical.size() * scale};
+}
+
+QImage Face(CardCode code, int scale) {
+  return Load(QString::asprintf("card%02d", code), scale).convertToFormat(QImage::Format_RGB32);
+}
+
+// Court cards are double-headed: the framed figure, suit signs and all, is its own copy turned
+// half a circle about the card's centre, so it reads the same whichever way up it is dealt.
+TEST(AssetsTest, EveryCourtFigureIsItsOwnHalfTurnedCopy) {
+  for (CardCode code : Courts()) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE("card " + std::to_string(code) + " at " + std::to_string(scale) + "x");
+      const QImage face = Face(code, scale);
+      const QRect frame = Scaled(kCourtFrame, scale);
+      int unlike_their_twin = 0;
+      for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+          const QPoint twin(face.width() - 1 - x, face.height() - 1 - y);
+          unlike_their_twin += face.pixel(x, y) != face.pixel(twin) ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(unlike_their_twin, 0);
+    }
+  }
+}
+
+// Where the figure's outlines lie, leaving out the suit signs of the frame.
+std::vector<bool> LineDrawing(const QImage& face) {
+  std::vector<bool> ink;
+  for (int y = kCourtFrame.top(); y <= kCourtFrame.bottom(); ++y) {
+    for (int x = kCourtFrame.left(); x <= kCourtFrame.right(); ++x) {
+      const bool sign = kFrameSign.contains(x, y) || kTurnedFrameSign.contains(x, y);
+      ink.push_back(!sign && face.pixel(x, y) == 0xff000000);
+    }
+  }
+  return ink;
+}
+
+// A player tells the twelve courts apart without looking at the suit: no figure is another one
+// in other colours. Their outlines differ over at least a patch the size of a hand.
+TEST(AssetsTest, TheTwelveCourtFiguresAreDrawnDifferently) {
+  constexpr int kAtAGlance = 60;
+  const std::vector<CardCode> courts = Courts();
+  for (std::size_t first = 0; first < courts.size(); ++first) {
+    const std::vector<bool> a = LineDrawing(Face(courts[first], 1));
+    for (std::size_t second = first + 1; second < courts.size(); ++second) {
+      const std::vector<bool> b = LineDrawing(Face(courts[second], 1));
+      int different = 0;
+      for (std::size_t i = 0; i < a.size(); ++i) different += a[i] != b[i] ? 1 : 0;
+      EXPECT_GE(different, kAtAGlance) << "cards " << courts[first] << " and " << courts[second];
+    }
+  }
+}
+
+// A picture drawn at 1x and doubled fills every two-by-two block of the 2x picture with one
+// colour; detail drawn for the 2x picture shapes the pixels inside the blocks.
+bool HasDetailFinerThanALogicalPixel(const QImage& image, QRect logical_region) {
+  const QRect region = Scaled(logical_region, 2);
+  for (int y = region.top(); y < region.bottom(); y += 2) {
+    for (int x = region.left(); x < region.right(); x += 2) {
+      const QRgb corner = image.pixel(x, y);
+      if (image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner ||
+          image.pixel(x + 1, y + 1) != corner) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(AssetsTest, CourtsAt2xAreDrawnFinerThanThe1xDoubled) {
+  for (CardCode code : Courts()) {
+    SCOPED_TRACE("card " + std::to_string(code));
+    const QImage face = Face(code, 2);
+    EXPECT_TRUE(HasDetailFinerThanALogicalPixel(face, kCourtFrame)) << "the figure";
+    EXPECT_TRUE(HasDetailFinerThanALogicalPixel(face, kRankLetter)) << "the rank letter";
+  }
+}
+
 TEST(AssetsTest, BackShowsTheThreeDiscsInTheBlackSquare) {
   struct Sample {
     QPoint logical;

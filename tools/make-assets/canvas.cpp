@@ -40,13 +40,14 @@ void Canvas::FillOutlined(const Shape& shape, QColor colour, QColor outline, dou
   Fill(shape, colour);
 }
 
-void Canvas::Glyph(const std::vector<std::string_view>& rows, QPointF top_left, QColor colour) {
+void Canvas::Glyph(const std::vector<std::string_view>& rows, QPointF top_left, QColor colour,
+                   double cell) {
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < rows[row].size(); ++column) {
       if (rows[row][column] != '#') continue;
-      const QPointF cell =
-          top_left + QPointF(static_cast<double>(column), static_cast<double>(row));
-      painter_.fillRect(QRectF(cell * scale_, QSizeF(scale_, scale_)), colour);
+      const QPointF corner =
+          top_left + cell * QPointF(static_cast<double>(column), static_cast<double>(row));
+      painter_.fillRect(QRectF(corner * scale_, QSizeF(cell, cell) * scale_), colour);
     }
   }
 }

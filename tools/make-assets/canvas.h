@@ -23,13 +23,21 @@ class Canvas {
   void Fill(const Shape& shape, QColor colour);
   // The shape with a ring of `outline` colour around it, `width` logical pixels wide.
   void FillOutlined(const Shape& shape, QColor colour, QColor outline, double width = 1.0);
-  // A pixel glyph: one row of text per glyph row, '#' for ink; each is one logical pixel.
-  void Glyph(const std::vector<std::string_view>& rows, QPointF top_left, QColor colour);
+  // A pixel glyph: one row of text per glyph row, '#' for ink; each cell is `cell` logical
+  // pixels square.
+  void Glyph(const std::vector<std::string_view>& rows, QPointF top_left, QColor colour,
+             double cell = 1.0);
   // Fills `region` with the picture as it looks turned half a circle about its centre: the
   // way a card repeats its upper corner, or a court its upper half, upside down below.
   void CopyTurned(QRectF region);
 
   QSize logical_size() const { return logical_size_; }
+  int scale() const { return scale_; }
+  // Whether the picture has the pixels for detail finer than a logical pixel.
+  bool fine() const { return scale_ > 1; }
+  // The thinnest line worth drawing: a logical pixel at 1x, half of one when there are twice
+  // the pixels to spend on detail.
+  double hairline() const { return 1.0 / scale_; }
   // Ends the drawing and hands over the picture in full colour.
   QImage Finish();
 

@@ -117,9 +117,8 @@ void DrawBlankCard(Canvas& canvas) {
 }
 
 void DrawCornerIndex(Canvas& canvas, CardCode code) {
-  const auto& glyph = RankGlyph(RankOf(code));
-  const double left = kIndexCentreX - GlyphWidth(glyph) / 2.0;
-  canvas.Glyph(glyph, {left, 4}, InkOf(code));
+  const PixelGlyph& glyph = RankGlyph(RankOf(code), canvas.scale());
+  canvas.Glyph(glyph.rows, {kIndexCentreX - glyph.Width() / 2, 4}, InkOf(code), glyph.cell);
   canvas.Fill(Placed(SuitSign(SuitOf(code)), {kIndexCentreX, 18}, kIndexSignSize), InkOf(code));
   canvas.CopyTurned(kLowerCornerRect);
 }
