@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 
 namespace vortane {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "options/options.h"
+#include "core/options.h"
 #include "tests/support/config_folder.h"
 #include "tests/support/scripted_random.h"
 #include "tests/ui/real_table.h"
