@@ -89,7 +89,7 @@ class DamagedSettings : public ::testing::TestWithParam<DamageCase> {
     for (const OptionCase& option : kOptions) table_.Find<QAction>(option.action).trigger();
   }
   std::string ReadBack(std::string_view key) {
-    return QSettingsStore().ReadValue(kSettingsApplication, kSettingsSection, key, "<none>");
+    return FileSettingsStore().ReadValue(kSettingsApplication, kSettingsSection, key, "<none>");
   }
 
   // The damage comes before the table, whose start-up reads the options.

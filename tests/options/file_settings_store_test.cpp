@@ -1,4 +1,4 @@
-#include "options/qsettings_store.h"
+#include "options/file_settings_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ namespace {
 using testing::ConfigFolder;
 using testing::PutSettingsFile;
 
-class QSettingsStoreTest : public ::testing::Test {
+class FileSettingsStoreTest : public ::testing::Test {
  protected:
   // Each test starts with the folder empty; a test may have left a file in the folder's place.
   void SetUp() override { ASSERT_TRUE(testing::EmptyConfigFolder()); }
@@ -28,23 +28,23 @@ class QSettingsStoreTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   std::string Read(std::string_view key) {
-    return QSettingsStore().ReadValue("ZRW38204", "VORTANE", key, "<default>");
+    return FileSettingsStore().ReadValue("ZRW38204", "VORTANE", key, "<default>");
   }
 };
 
-TEST_F(QSettingsStoreTest, AnAbsentEntryReadsAsTheDefault) {
+TEST_F(FileSettingsStoreTest, AnAbsentEntryReadsAsTheDefault) {
   EXPECT_EQ(Read("SOUND"), "<default>");
   EXPECT_FALSE(QFile::exists(FilePath())) << "reading creates nothing";
 }
 
-TEST_F(QSettingsStoreTest, AWriteIsInTheFileBeforeItReturnsAndSurvivesARestart) {
-  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+TEST_F(FileSettingsStoreTest, AWriteIsInTheFileBeforeItReturnsAndSurvivesARestart) {
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
   const QByteArray bytes = FileBytes();
   EXPECT_TRUE(bytes.contains("[VORTANE]")) << bytes.toStdString();
   EXPECT_TRUE(bytes.contains("SOUND=1")) << bytes.toStdString();
   EXPECT_EQ(Read("SOUND"), "1");
 
-  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "0");
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "0");
   EXPECT_EQ(Read("SOUND"), "1") << "the other entry is kept";
   EXPECT_EQ(Read("COUNT"), "0");
   const QStringList left = QDir(ConfigFolder()).entryList(QDir::Files | QDir::Hidden);
@@ -54,7 +54,7 @@ TEST_F(QSettingsStoreTest, AWriteIsInTheFileBeforeItReturnsAndSurvivesARestart) 
   }
 }
 
-TEST_F(QSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
+TEST_F(FileSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
   const struct {
     QByteArray line;
     std::string read;
@@ -67,21 +67,21 @@ TEST_F(QSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
   }
 }
 
-TEST_F(QSettingsStoreTest, GarbageBytesReadAsDefaultsAndAToggleWritesAFreshFile) {
+TEST_F(FileSettingsStoreTest, GarbageBytesReadAsDefaultsAndAToggleWritesAFreshFile) {
   PutFile(QByteArray("\xff\xfe\x00[[[VORT\x01\nSOUND\xc3=\x80\x00\x00", 20));
   EXPECT_EQ(Read("COUNT"), "<default>");
-  QSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
   EXPECT_EQ(Read("COUNT"), "1");
 }
 
 // The options through the real store, as the game uses them across a restart.
-class OptionsOnDisk : public QSettingsStoreTest {
+class OptionsOnDisk : public FileSettingsStoreTest {
  protected:
   struct Table {
     RecordingView view;
     testing::ScriptedRandom random;
     testing::FixedClock clock;
-    QSettingsStore store;
+    FileSettingsStore store;
     Game game{view, random, clock, store};
     Table() { game.Form1_Load(); }
   };

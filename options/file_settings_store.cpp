@@ -1,4 +1,4 @@
-#include "options/qsettings_store.h"
+#include "options/file_settings_store.h"
 
 #include <QSettings>
 #include <QString>
@@ -12,8 +12,8 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-std::string QSettingsStore::ReadValue(std::string_view application, std::string_view section,
-                                      std::string_view key, std::string_view fallback) {
+std::string FileSettingsStore::ReadValue(std::string_view application, std::string_view section,
+                                         std::string_view key, std::string_view fallback) {
   // Native format on Linux is the INI-style "<application>.conf" in the user's configuration
   // folder, which follows XDG_CONFIG_HOME.
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application));
@@ -25,8 +25,8 @@ std::string QSettingsStore::ReadValue(std::string_view application, std::string_
   return value.toString().toStdString();
 }
 
-void QSettingsStore::WriteValue(std::string_view application, std::string_view section,
-                                std::string_view key, std::string_view text) {
+void FileSettingsStore::WriteValue(std::string_view application, std::string_view section,
+                                   std::string_view key, std::string_view text) {
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application));
   // Only an atomic replace of the whole file is acceptable; without one the write fails and the
   // option lives on in memory for this run.
