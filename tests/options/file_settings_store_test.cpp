@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 #include "tests/support/config_folder.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hang_guard.h"
 
 namespace vortane {
 namespace {
@@ -58,8 +60,8 @@ TEST_F(FileSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
   const struct {
     QByteArray line;
     std::string read;
-  } cases[] = {{"SOUND=2", "2"},     {"SOUND=-1", "-1"}, {"SOUND=abc", "abc"},
-               {"SOUND=1.5", "1.5"}, {"SOUND=", ""},     {"SOUND=1, 2", "<default>"}};
+  } cases[] = {{"SOUND=2", "2"}, {"SOUND=-1", "-1"},     {"SOUND=abc", "abc"}, {"SOUND=1.5", "1.5"},
+               {"SOUND=", ""},   {"SOUND=1, 2", "1, 2"}, {" SOUND = 1 ", "1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line.toStdString());
     PutFile("[VORTANE]\n" + c.line + "\n");
@@ -72,6 +74,29 @@ TEST_F(FileSettingsStoreTest, GarbageBytesReadAsDefaultsAndAToggleWritesAFreshFi
   EXPECT_EQ(Read("COUNT"), "<default>");
   FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
   EXPECT_EQ(Read("COUNT"), "1");
+}
+
+TEST_F(FileSettingsStoreTest, AWriteKeepsWhatAnotherGameWroteMeanwhile) {
+  FileSettingsStore store;
+  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  PutFile("[VORTANE]\nSOUND=1\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
+  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  EXPECT_EQ(FileBytes(), "[VORTANE]\nSOUND=0\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
+}
+
+TEST_F(FileSettingsStoreTest, AWriteWhileAnotherGameHoldsTheLockIsDroppedAndTheNextOneLands) {
+  PutFile("[VORTANE]\nSOUND=1\n");
+  QLockFile other_game(FilePath() + ".lock");
+  ASSERT_TRUE(other_game.tryLock());
+  FileSettingsStore store;
+  const auto took = testing::TimeWithoutHanging(
+      [&] { other_game.unlock(); }, [&] { store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0"); });
+  EXPECT_LT(took, testing::kHangBound);
+  EXPECT_EQ(Read("SOUND"), "1");
+
+  other_game.unlock();
+  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  EXPECT_EQ(Read("SOUND"), "0");
 }
 
 // The options through the real store, as the game uses them across a restart.

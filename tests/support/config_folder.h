@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
+#include <optional>
 
 namespace vortane::testing {
 
@@ -46,5 +48,34 @@ inline bool PutFileInPlaceOfConfigFolder() {
   QFile in_the_way(ConfigFolder());
   return in_the_way.open(QIODevice::WriteOnly);
 }
+
+// Puts back, at its end, what decides where the settings file lies: the variables the store
+// reads and the current folder, which a relative path would lean on.
+class SavedConfigLocation {
+ public:
+  SavedConfigLocation() : current_(QDir::currentPath()) {
+    ConfigFolder();
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (qEnvironmentVariableIsSet(kNames[i])) values_[i] = qgetenv(kNames[i]);
+    }
+  }
+  ~SavedConfigLocation() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (values_[i]) {
+        qputenv(kNames[i], *values_[i]);
+      } else {
+        qunsetenv(kNames[i]);
+      }
+    }
+    QDir::setCurrent(current_);
+  }
+  SavedConfigLocation(const SavedConfigLocation&) = delete;
+  SavedConfigLocation& operator=(const SavedConfigLocation&) = delete;
+
+ private:
+  static constexpr std::array<const char*, 3> kNames{"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"};
+  std::array<std::optional<QByteArray>, 3> values_;
+  QString current_;
+};
 
 }  // namespace vortane::testing
