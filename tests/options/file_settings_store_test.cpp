@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLockFile>
 
+#include "options/settings_file.h"
 #include "tests/support/config_folder.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/hang_guard.h"
@@ -65,6 +66,20 @@ TEST_F(FileSettingsStoreTest, StoredTextsComeBackAsTheyStand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line.toStdString());
     PutFile("[VORTANE]\n" + c.line + "\n");
+    EXPECT_EQ(Read("SOUND"), c.read);
+  }
+}
+
+TEST_F(FileSettingsStoreTest, AFileUpToTheLimitIsReadAndOneByteMoreCountsAsDamaged) {
+  const QByteArray entry = "[VORTANE]\nSOUND=1\n;";
+  const struct {
+    qint64 size;
+    std::string read;
+  } cases[] = {{kSettingsFileLimit, "1"}, {kSettingsFileLimit + 1, "<default>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    PutFile(entry + QByteArray(c.size - entry.size() - 1, 'x') + "\n");
+    ASSERT_EQ(QFileInfo(FilePath()).size(), c.size);
     EXPECT_EQ(Read("SOUND"), c.read);
   }
 }

@@ -47,15 +47,6 @@ inline constexpr char kSettingsLockName[] = "ZRW38204.conf.lock";
 // Both options on, as the game writes them.
 inline constexpr char kBothOn[] = "[VORTANE]\nSOUND=1\nCOUNT=1\n";
 
-inline QString InConfigFolder(const QString& relative) { return ConfigFolder() + "/" + relative; }
-
-inline bool PutFileAt(const QString& relative, const QByteArray& bytes) {
-  const QString path = InConfigFolder(relative);
-  QFile file(path);
-  return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-         file.write(bytes) == bytes.size();
-}
-
 inline bool PutPipeAt(const QString& relative) {
   const QString path = InConfigFolder(relative);
   return QDir().mkpath(QFileInfo(path).path()) && mkfifo(QFile::encodeName(path), 0600) == 0;
@@ -95,8 +86,8 @@ inline QByteArray AMegabyteOfSettings() {
   return text;
 }
 
-inline const std::array<SettingsHazard, 11>& SettingsHazards() {
-  static const std::array<SettingsHazard, 11> hazards{{
+inline const std::array<SettingsHazard, 12>& SettingsHazards() {
+  static const std::array<SettingsHazard, 12> hazards{{
       {"AnEmptyLockJustLeftByACrash",
        [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
        true,
@@ -118,6 +109,12 @@ inline const std::array<SettingsHazard, 11>& SettingsHazards() {
        nullptr,
        {},
        [] { QDir(InConfigFolder(kSettingsLockName)).removeRecursively(); }},
+      {"APipeInPlaceOfTheLock",
+       [] { return PutFileAt(kSettingsFileName, kBothOn) && PutPipeAt(kSettingsLockName); },
+       true,
+       nullptr,
+       {},
+       [] { FeedPipe(kSettingsLockName); }},
       {"APipeInPlaceOfTheFile",
        [] { return PutPipeAt(kSettingsFileName); },
        false,
