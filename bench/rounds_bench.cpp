@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "core/recording_view.h"
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 #include "tests/support/random_play.h"
 
 namespace vortane {

@@ -4,12 +4,12 @@
 #include "core/cards.h"
 #include "core/evaluator.h"
 #include "core/idle_animation.h"
+#include "core/options.h"
 #include "core/random.h"
 #include "core/round_controller.h"
 #include "core/session.h"
+#include "core/settings_store.h"
 #include "core/table_view.h"
-#include "options/options.h"
-#include "options/settings_store.h"
 
 namespace vortane {
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "options/qsettings_store.h"
+#include "options/file_settings_store.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
 
   vortane::FoldingGenerator random;
   vortane::LocalClock clock;
-  vortane::QSettingsStore store;
+  vortane::FileSettingsStore store;
   vortane::TableWindow window;
   vortane::Game game(window, random, clock, store);
   window.Attach(game);

@@ -1,24 +1,28 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
+#include <optional>
 
 namespace vortane::testing {
 
-// Qt settles the user's configuration folder at its first use, so the whole test program gets
-// one temporary folder, made before any store is opened.
+// The store settles the user's configuration folder when it is made, so the whole test program
+// gets one temporary folder, pointed to before any store exists.
 inline QString ConfigFolder() {
   static const QTemporaryDir folder;
   static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
   return pointed ? folder.path() : QString();
 }
 
+inline QString InConfigFolder(const QString& relative) { return ConfigFolder() + "/" + relative; }
+
 // Where the game keeps its options.
-inline QString SettingsFilePath() { return ConfigFolder() + "/ZRW38204.conf"; }
+inline QString SettingsFilePath() { return InConfigFolder("ZRW38204.conf"); }
 
 // Leaves the folder there and empty, whatever a test before put in or in place of it.
 inline bool EmptyConfigFolder() {
@@ -28,17 +32,15 @@ inline bool EmptyConfigFolder() {
   return QDir().mkpath(ConfigFolder());
 }
 
-// As if edited from outside: each edit gets a time of its own, since the store, like Qt, knows a
-// changed file by its size and time.
-inline bool PutSettingsFile(const QByteArray& bytes) {
-  static int edits = 0;
-  QFile file(SettingsFilePath());
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  file.flush();  // before the time is set, or closing would stamp it again
-  return file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ++edits),
-                          QFileDevice::FileModificationTime);
+// A file of these bytes in the folder, as if put there from outside, with its folders.
+inline bool PutFileAt(const QString& relative, const QByteArray& bytes) {
+  const QString path = InConfigFolder(relative);
+  QFile file(path);
+  return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+         file.write(bytes) == bytes.size();
 }
+
+inline bool PutSettingsFile(const QByteArray& bytes) { return PutFileAt("ZRW38204.conf", bytes); }
 
 // Nobody, not even the superuser, can write into a folder that is a file.
 inline bool PutFileInPlaceOfConfigFolder() {
@@ -46,5 +48,34 @@ inline bool PutFileInPlaceOfConfigFolder() {
   QFile in_the_way(ConfigFolder());
   return in_the_way.open(QIODevice::WriteOnly);
 }
+
+// Puts back, at its end, what decides where the settings file lies: the variables the store
+// reads and the current folder, which a relative path would lean on.
+class SavedConfigLocation {
+ public:
+  SavedConfigLocation() : current_(QDir::currentPath()) {
+    ConfigFolder();
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (qEnvironmentVariableIsSet(kNames[i])) values_[i] = qgetenv(kNames[i]);
+    }
+  }
+  ~SavedConfigLocation() {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+      if (values_[i]) {
+        qputenv(kNames[i], *values_[i]);
+      } else {
+        qunsetenv(kNames[i]);
+      }
+    }
+    QDir::setCurrent(current_);
+  }
+  SavedConfigLocation(const SavedConfigLocation&) = delete;
+  SavedConfigLocation& operator=(const SavedConfigLocation&) = delete;
+
+ private:
+  static constexpr std::array<const char*, 3> kNames{"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"};
+  std::array<std::optional<QByteArray>, 3> values_;
+  QString current_;
+};
 
 }  // namespace vortane::testing

@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "core/recording_view.h"
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 #include "tests/support/scripted_random.h"
 
 namespace vortane::testing {

@@ -1,5 +1,6 @@
-// The real table over a damaged settings file or folder: it starts, plays and keeps both options
-// working for the run, whatever the disk holds.
+// The real table over a damaged settings file or folder, or whatever else lies at its place or
+// beside it: it starts, plays and keeps both options working for the run, whatever the disk
+// holds, never waits on the disk, and touches nothing there but its own file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,12 +8,14 @@
 #include <QDir>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
-#include "options/options.h"
+#include "core/options.h"
 #include "tests/support/config_folder.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/settings_hazards.h"
 #include "tests/ui/real_table.h"
 
 namespace vortane::testing {
@@ -53,6 +56,18 @@ constexpr std::array<OptionCase, 2> kOptions{{
     {"Count_OFF", kCountKey, &GameSession::CountUpOff},
 }};
 
+void ExpectOptions(Table& table, bool on) {
+  for (const OptionCase& option : kOptions) {
+    SCOPED_TRACE(option.action);
+    EXPECT_EQ(table.Find<QAction>(option.action).isChecked(), on);
+    EXPECT_EQ(table.session().*option.flag, on ? 1 : 0);
+  }
+}
+
+void ToggleBoth(Table& table) {
+  for (const OptionCase& option : kOptions) table.Find<QAction>(option.action).trigger();
+}
+
 class DamagedSettings : public ::testing::TestWithParam<DamageCase> {
  protected:
   void SetUp() override {
@@ -78,18 +93,11 @@ class DamagedSettings : public ::testing::TestWithParam<DamageCase> {
     for (; table_.Running("Timer1") && ticks < 100; ++ticks) table_.Tick("Timer1");
     return ticks;
   }
-  void ExpectOptions(bool on) {
-    for (const OptionCase& option : kOptions) {
-      SCOPED_TRACE(option.action);
-      EXPECT_EQ(table_.Find<QAction>(option.action).isChecked(), on);
-      EXPECT_EQ(table_.session().*option.flag, on ? 1 : 0);
-    }
-  }
-  void ToggleBoth() {
-    for (const OptionCase& option : kOptions) table_.Find<QAction>(option.action).trigger();
-  }
+  void ExpectOptions(bool on) { testing::ExpectOptions(table_, on); }
+  void ToggleBoth() { testing::ToggleBoth(table_); }
   std::string ReadBack(std::string_view key) {
-    return QSettingsStore().ReadValue(kSettingsApplication, kSettingsSection, key, "<none>");
+    FileSettingsStore store;
+    return ReadStored(store, key);
   }
 
   // The damage comes before the table, whose start-up reads the options.
@@ -125,6 +133,43 @@ TEST_P(DamagedSettings, TheTableStartsWithBothOptionsOffAndPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSettings, ::testing::ValuesIn(kDamages),
                          [](const ::testing::TestParamInfo<DamageCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class TableOverAHazard : public ::testing::TestWithParam<SettingsHazard> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(put_);
+    before_ = TakeDiskSnapshot(ConfigFolder());
+  }
+  void TearDown() override { EmptyConfigFolder(); }
+
+  SavedConfigLocation saved_;
+  // The hazard comes before the table, whose start-up reads the options.
+  const bool put_ = EmptyConfigFolder() && GetParam().put();
+  DiskSnapshot before_;
+  std::optional<Table> table_;
+};
+
+TEST_P(TableOverAHazard, StartsAndTogglesAtOnceWithTheOptionsAsTheRuleSays) {
+  const SettingsHazard& hazard = GetParam();
+  const auto started = TimeWithoutHanging(hazard.unblock, [this] {
+    table_.emplace();
+    table_->window.show();
+  });
+  EXPECT_LT(started, kHangBound);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table_->window));
+  ExpectOptions(*table_, hazard.options_on);
+
+  const auto toggled = TimeWithoutHanging(hazard.unblock, [this] { ToggleBoth(*table_); });
+  EXPECT_LT(toggled, kHangBound);
+  // Whether or not the disk took the toggles, they hold for this run.
+  ExpectOptions(*table_, !hazard.options_on);
+  ExpectTheDiskAfterBothToggles(hazard, before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHazard, TableOverAHazard, ::testing::ValuesIn(SettingsHazards()),
+                         [](const ::testing::TestParamInfo<SettingsHazard>& info) {
                            return std::string(info.param.name);
                          });
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "core/game.h"
-#include "options/qsettings_store.h"
+#include "options/file_settings_store.h"
 #include "tests/ui/table_fixture.h"
 #include "ui/table_window.h"
 
@@ -24,7 +24,7 @@ struct RealTable final : TableControls {
 
   Random random;
   TimeOfDay clock;
-  QSettingsStore store;
+  FileSettingsStore store;
   TableWindow window;
   Game game{window, random, clock, store};
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 #include "tests/support/scripted_random.h"
 #include "ui/picture_store.h"
 #include "ui/table_window.h"

@@ -1,4 +1,4 @@
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 
 namespace vortane {
 

@@ -1,4 +1,4 @@
-#include "options/options.h"
+#include "core/options.h"
 
 #include <charconv>
 

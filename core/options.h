@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/session.h"
+#include "core/settings_store.h"
 #include "core/table_view.h"
-#include "options/settings_store.h"
 
 namespace vortane {
 

@@ -1,0 +1,56 @@
+// The store on disk over whatever lies at the settings file's place or beside it: it never
+// hangs, reads one answer however often it is asked, and writes nothing but its own file.
+#include "tests/support/settings_hazards.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vortane::testing {
+namespace {
+
+class StoreOverAHazard : public ::testing::TestWithParam<SettingsHazard> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(put_);
+    before_ = TakeDiskSnapshot(ConfigFolder());
+  }
+  void TearDown() override { EmptyConfigFolder(); }
+
+  SavedConfigLocation saved_;
+  // The hazard comes before the store, which may settle its path when it is made.
+  const bool put_ = EmptyConfigFolder() && GetParam().put();
+  DiskSnapshot before_;
+};
+
+TEST_P(StoreOverAHazard, ReadsOneAnswerInAnyOrderAndWritesOnlyItsOwnFileAtOnce) {
+  const SettingsHazard& hazard = GetParam();
+  std::optional<FileSettingsStore> store;
+  std::vector<std::string> reads;
+  const auto started = TimeWithoutHanging(hazard.unblock, [&] {
+    store.emplace();
+    for (std::string_view key : {kSoundKey, kCountKey, kCountKey, kSoundKey, kSoundKey}) {
+      reads.push_back(ReadStored(*store, key));
+    }
+  });
+  EXPECT_LT(started, kHangBound);
+  for (const std::string& read : reads) EXPECT_EQ(read, StoredAtStart(hazard));
+
+  const auto toggled = TimeWithoutHanging(hazard.unblock, [&] {
+    for (std::string_view key : {kSoundKey, kCountKey}) {
+      store->WriteValue(kSettingsApplication, kSettingsSection, key, WrittenByToggle(hazard));
+    }
+  });
+  EXPECT_LT(toggled, kHangBound);
+  ExpectTheDiskAfterBothToggles(hazard, before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHazard, StoreOverAHazard, ::testing::ValuesIn(SettingsHazards()),
+                         [](const ::testing::TestParamInfo<SettingsHazard>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace vortane::testing

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "core/options.h"
+#include "options/file_settings_store.h"
+#include "tests/support/config_folder.h"
+#include "tests/support/disk_snapshot.h"
+#include "tests/support/hang_guard.h"
+
+namespace vortane::testing {
+
+// What might lie at the settings file's place or beside it, on a player's disk, after crashes,
+// hand edits and odd set-ups; each is put there before the store is made.
+struct SettingsHazard {
+  const char* name;
+  bool (*put)();
+  // Whether both options start on; otherwise both start off.
+  bool options_on;
+  // The file, relative to the configuration folder, that the toggles write; none when they can
+  // only keep the options in memory.
+  const char* written;
+  // Entries the store may remove as its own leftovers: once it has written, they are gone.
+  QStringList leftovers;
+  // Lets a store that hangs on the hazard go on, so that it fails a test instead of hanging it.
+  void (*unblock)();
+};
+
+inline void PrintTo(const SettingsHazard& hazard, std::ostream* out) { *out << hazard.name; }
+
+inline constexpr char kSettingsFileName[] = "ZRW38204.conf";
+inline constexpr char kSettingsLockName[] = "ZRW38204.conf.lock";
+// Both options on, as the game writes them.
+inline constexpr char kBothOn[] = "[VORTANE]\nSOUND=1\nCOUNT=1\n";
+
+inline bool PutPipeAt(const QString& relative) {
+  const QString path = InConfigFolder(relative);
+  return QDir().mkpath(QFileInfo(path).path()) && mkfifo(QFile::encodeName(path), 0600) == 0;
+}
+
+// A relative link, as a player would make one to a file kept elsewhere.
+inline bool PutLinkAt(const QString& relative, const QString& target) {
+  return QFile::link(target, InConfigFolder(relative));
+}
+
+// A reader stuck opening the pipe goes on once a writer opens the other end.
+inline void FeedPipe(const QString& relative) {
+  const int end = open(QFile::encodeName(InConfigFolder(relative)), O_WRONLY | O_NONBLOCK);
+  if (end >= 0) close(end);
+}
+
+// A lock in the form Qt writes it, naming this live process, which does not hold it: what an
+// instance that died leaves behind once its process number has gone to another instance.
+inline bool PutLockNamingALiveProcess() {
+  QByteArray left;
+  {
+    QLockFile lock(InConfigFolder(kSettingsLockName));
+    if (!lock.tryLock()) return false;
+    QFile held(InConfigFolder(kSettingsLockName));
+    if (!held.open(QIODevice::ReadOnly)) return false;
+    left = held.readAll();
+  }
+  return !left.isEmpty() && PutFileAt(kSettingsLockName, left);
+}
+
+// Our file as a megabyte: both options on, then many entries of no meaning to the game.
+inline QByteArray AMegabyteOfSettings() {
+  QByteArray text = kBothOn;
+  for (int line = 0; text.size() < (1 << 20); ++line) {
+    text += "FILLER" + QByteArray::number(line) + "=0\n";
+  }
+  return text;
+}
+
+inline const std::array<SettingsHazard, 12>& SettingsHazards() {
+  static const std::array<SettingsHazard, 12> hazards{{
+      {"AnEmptyLockJustLeftByACrash",
+       [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
+       true,
+       kSettingsFileName,
+       {kSettingsLockName},
+       nullptr},
+      {"AStaleLockNamingALiveProcess",
+       [] { return PutFileAt(kSettingsFileName, kBothOn) && PutLockNamingALiveProcess(); },
+       true,
+       kSettingsFileName,
+       {kSettingsLockName},
+       nullptr},
+      {"AFolderInPlaceOfTheLock",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) &&
+                PutFileAt(QString(kSettingsLockName) + "/inside", "not ours");
+       },
+       true,
+       nullptr,
+       {},
+       [] { QDir(InConfigFolder(kSettingsLockName)).removeRecursively(); }},
+      {"APipeInPlaceOfTheLock",
+       [] { return PutFileAt(kSettingsFileName, kBothOn) && PutPipeAt(kSettingsLockName); },
+       true,
+       nullptr,
+       {},
+       [] { FeedPipe(kSettingsLockName); }},
+      {"APipeInPlaceOfTheFile",
+       [] { return PutPipeAt(kSettingsFileName); },
+       false,
+       nullptr,
+       {},
+       [] { FeedPipe(kSettingsFileName); }},
+      {"ALinkToAPipe",
+       [] { return PutPipeAt("elsewhere/pipe") && PutLinkAt(kSettingsFileName, "elsewhere/pipe"); },
+       false,
+       nullptr,
+       {},
+       [] { FeedPipe(kSettingsFileName); }},
+      {"ALinkToAFileKeptElsewhere",
+       [] {
+         return PutFileAt("elsewhere/kept.conf", kBothOn) &&
+                PutLinkAt(kSettingsFileName, "elsewhere/kept.conf");
+       },
+       true,
+       "elsewhere/kept.conf",
+       {},
+       nullptr},
+      {"AMegabyteFile",
+       [] { return PutFileAt(kSettingsFileName, AMegabyteOfSettings()); },
+       false,
+       kSettingsFileName,
+       {},
+       nullptr},
+      {"AGoodGroupThenABrokenLine",
+       [] { return PutFileAt(kSettingsFileName, QByteArray(kBothOn) + "[BAD\n"); },
+       false,
+       kSettingsFileName,
+       {},
+       nullptr},
+      {"ASystemWideFileAndNoneOfTheUser",
+       [] {
+         return PutFileAt("system/ZRW38204.conf", kBothOn) &&
+                qputenv("XDG_CONFIG_DIRS", InConfigFolder("system").toUtf8());
+       },
+       false,
+       kSettingsFileName,
+       {},
+       nullptr},
+      {"ARelativeConfigHome",
+       [] {
+         return PutFileAt("home/.config/ZRW38204.conf", kBothOn) &&
+                QDir().mkpath(InConfigFolder("cwd")) && QDir::setCurrent(InConfigFolder("cwd")) &&
+                qputenv("HOME", InConfigFolder("home").toUtf8()) &&
+                qputenv("XDG_CONFIG_HOME", "relative");
+       },
+       true,
+       "home/.config/ZRW38204.conf",
+       {},
+       nullptr},
+      {"LeftoversOfWritesCutShort",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) &&
+                PutFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
+                PutFileAt("ZRW38204.conf.qWeRtY", "[VORTANE]\nSOUND=0\n") &&
+                PutFileAt("ZRW38204.conf.bak", kBothOn) &&
+                PutFileAt("ZRW38204.conf.AbCdE1", kBothOn) &&
+                PutFileAt("ZRW38204.conf.FoLdEr/inside", kBothOn);
+       },
+       true,
+       kSettingsFileName,
+       {"ZRW38204.conf.AbCdEf", "ZRW38204.conf.qWeRtY"},
+       nullptr},
+  }};
+  return hazards;
+}
+
+// How both options read before any toggle: the text stored, or nothing at all.
+inline std::string StoredAtStart(const SettingsHazard& hazard) {
+  return hazard.options_on ? "1" : "<none>";
+}
+// What each toggle writes: the opposite of how the option started.
+inline std::string WrittenByToggle(const SettingsHazard& hazard) {
+  return hazard.options_on ? "0" : "1";
+}
+
+inline std::string ReadStored(SettingsStore& store, std::string_view key) {
+  return store.ReadValue(kSettingsApplication, kSettingsSection, key, "<none>");
+}
+
+// After both options were toggled: a store made afresh reads what the toggles wrote, or what
+// was there before when they could not write; only the settings file and the store's own
+// leftovers changed on the disk.
+inline void ExpectTheDiskAfterBothToggles(const SettingsHazard& hazard,
+                                          const DiskSnapshot& before) {
+  const std::string expected = hazard.written ? WrittenByToggle(hazard) : StoredAtStart(hazard);
+  std::string sound;
+  std::string count;
+  const auto took = TimeWithoutHanging(hazard.unblock, [&] {
+    FileSettingsStore restarted;
+    sound = ReadStored(restarted, kSoundKey);
+    count = ReadStored(restarted, kCountKey);
+  });
+  EXPECT_LT(took, kHangBound);
+  EXPECT_EQ(sound, expected);
+  EXPECT_EQ(count, expected);
+
+  QStringList ours = hazard.leftovers;
+  if (hazard.written) ours << hazard.written;
+  for (const QString& changed : ChangedPaths(before, TakeDiskSnapshot(ConfigFolder()))) {
+    EXPECT_TRUE(ours.contains(changed))
+        << "changed, though not the store's: " << changed.toStdString();
+  }
+  for (const QString& leftover : hazard.leftovers) {
+    EXPECT_FALSE(QFileInfo::exists(InConfigFolder(leftover))) << leftover.toStdString();
+  }
+  if (hazard.written) {
+    EXPECT_TRUE(QFileInfo(InConfigFolder(hazard.written)).isFile()) << hazard.written;
+  }
+}
+
+}  // namespace vortane::testing
