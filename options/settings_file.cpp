@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "options/settings_text.h"
+
 namespace vortane {
 namespace {
 
@@ -34,6 +36,13 @@ std::optional<QByteArray> ReadOpenedFile(int handle) {
   QByteArray bytes = file.read(kSettingsFileLimit + 1);
   if (bytes.size() > kSettingsFileLimit || file.error() != QFileDevice::NoError) return {};
   return bytes;
+}
+
+// A player may keep a file of their own under a name like a leftover's ("ZRW38204.conf.backup"):
+// only what a cut-short write of ours could hold, nothing or a settings text, is taken away.
+bool HoldsOnlySettings(const QString& path) {
+  const std::optional<QByteArray> bytes = ReadSettingsFile(path);
+  return bytes && (bytes->isEmpty() || SettingsText::Parse(bytes->toStdString()).has_value());
 }
 
 }  // namespace
@@ -72,7 +81,8 @@ void RemoveLeftoverWrites(const QString& file) {
       target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries) {
     const QString name = entry.fileName();
-    if (name.startsWith(prefix) && IsLeftoverMark(QStringView(name).mid(prefix.size()))) {
+    if (name.startsWith(prefix) && IsLeftoverMark(QStringView(name).mid(prefix.size())) &&
+        HoldsOnlySettings(entry.filePath())) {
       QFile::remove(entry.filePath());
     }
   }

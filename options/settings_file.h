@@ -24,7 +24,8 @@ std::optional<QString> WritableSettingsFile(const QString& path);
 bool LockPlaceIsFree(const QString& path);
 
 // Removes the new copies that writes cut short by a crash left beside file: regular files
-// named like it with a dot and six letters after it, as Qt's saving names them.
+// named like it with a dot and six letters after it, as Qt's saving names them, that hold nothing
+// or a settings text.
 void RemoveLeftoverWrites(const QString& file);
 
 // Replaces file whole by writing a new copy beside it and renaming it over the old one; where

@@ -174,6 +174,7 @@ inline const std::array<SettingsHazard, 12>& SettingsHazards() {
                 PutFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
                 PutFileAt("ZRW38204.conf.qWeRtY", "[VORTANE]\nSOUND=0\n") &&
                 PutFileAt("ZRW38204.conf.bak", kBothOn) &&
+                PutFileAt("ZRW38204.conf.backup", "my own notes, not settings\n") &&
                 PutFileAt("ZRW38204.conf.AbCdE1", kBothOn) &&
                 PutFileAt("ZRW38204.conf.FoLdEr/inside", kBothOn);
        },
