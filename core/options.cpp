@@ -2,19 +2,9 @@
 
 #include <charconv>
 
+#include "core/trim_blanks.h"
+
 namespace vortane {
-namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::int16_t ParseOptionFlag(std::string_view text) {
   std::string_view digits = TrimBlanks(text);

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "core/trim_blanks.h"
+
 namespace vortane {
 namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
 
 // The line up to its end, without the carriage return of a file written on Windows.
 std::string_view LineAt(std::string_view text, std::size_t start, std::size_t end) {

@@ -11,19 +11,7 @@
 namespace vortane::testing {
 namespace {
 
-class StoreOverAHazard : public ::testing::TestWithParam<SettingsHazard> {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(put_);
-    before_ = TakeDiskSnapshot(ConfigFolder());
-  }
-  void TearDown() override { EmptyConfigFolder(); }
-
-  SavedConfigLocation saved_;
-  // The hazard comes before the store, which may settle its path when it is made.
-  const bool put_ = EmptyConfigFolder() && GetParam().put();
-  DiskSnapshot before_;
-};
+using StoreOverAHazard = OverAHazard;
 
 TEST_P(StoreOverAHazard, ReadsOneAnswerInAnyOrderAndWritesOnlyItsOwnFileAtOnce) {
   const SettingsHazard& hazard = GetParam();

@@ -230,4 +230,19 @@ inline void ExpectTheDiskAfterBothToggles(const SettingsHazard& hazard,
   }
 }
 
+// A hazard laid in the settings folder before the object under test is made (which may settle
+// its path then), and what the disk held once it was laid.
+class OverAHazard : public ::testing::TestWithParam<SettingsHazard> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(put_);
+    before_ = TakeDiskSnapshot(ConfigFolder());
+  }
+  void TearDown() override { EmptyConfigFolder(); }
+
+  SavedConfigLocation saved_;
+  const bool put_ = EmptyConfigFolder() && GetParam().put();
+  DiskSnapshot before_;
+};
+
 }  // namespace vortane::testing

@@ -136,18 +136,8 @@ INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSettings, ::testing::ValuesIn(kDama
                            return std::string(info.param.name);
                          });
 
-class TableOverAHazard : public ::testing::TestWithParam<SettingsHazard> {
+class TableOverAHazard : public OverAHazard {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(put_);
-    before_ = TakeDiskSnapshot(ConfigFolder());
-  }
-  void TearDown() override { EmptyConfigFolder(); }
-
-  SavedConfigLocation saved_;
-  // The hazard comes before the table, whose start-up reads the options.
-  const bool put_ = EmptyConfigFolder() && GetParam().put();
-  DiskSnapshot before_;
   std::optional<Table> table_;
 };
 
