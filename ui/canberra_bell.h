@@ -6,7 +6,7 @@ struct ca_context;
 
 namespace vortane {
 
-// The desktop's "bell" event of the user's sound theme, played through libcanberra on the
+// The "bell" event of the desktop's sound theme, played through libcanberra on the
 // sound server. Every call may wait for the server, so only the sound's own thread plays it.
 class CanberraBell {
  public:
