@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kBellEvent[] = "bell";
 constexpr char kBellDescription[] = "Credit counted";
-// One id for every bell, so that all of them could be cancelled together.
+// The game never cancels a bell, so every bell has the same id.
 constexpr std::uint32_t kBellId = 1;
 
 }  // namespace
