@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -63,9 +64,10 @@ class CountUpSound : public ::testing::Test {
     return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start);
   }
   void ExpectTheWinCountedIn() {
-    // 40 after raising the bet, the win, less the base bet of the next round.
-    EXPECT_EQ(table->session().CreditBalance, 40 + kWin - 1);
-    EXPECT_EQ(table->Label("credit").text(), QString::number(40 + kWin - 1));
+    // What was left after raising the bet, the win, less the base bet of the next round.
+    constexpr std::int64_t kBalance = kStartingBalance - (kMaxBet - 1) + kWin - 1;
+    EXPECT_EQ(table->session().CreditBalance, kBalance);
+    EXPECT_EQ(table->Label("credit").text(), QString::number(kBalance));
   }
   // The tick of credit k comes k ticks after the start; its window lasts until the next tick.
   int SilentCreditWindows(SteadyTime start) {

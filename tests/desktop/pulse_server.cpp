@@ -20,8 +20,9 @@ namespace {
 constexpr char kSinkPipe[] = "/sink";
 constexpr char kSocket[] = "/native";
 constexpr char kLog[] = "/server.log";
-// A server starts in well under a second; a loaded machine may take some more.
-constexpr int kStartPatienceMilliseconds = 10000;
+// A server starts, and its sink plays what it is given, in well under a second; a loaded machine
+// may take some more.
+constexpr int kPatienceMilliseconds = 10000;
 // How often the listener looks whether it is to stop, when the pipe has nothing to give.
 constexpr int kListenerPollMilliseconds = 20;
 constexpr std::chrono::nanoseconds kSamplePeriod{1'000'000'000 / PulseServer::kRate};
@@ -94,7 +95,7 @@ PulseServer::~PulseServer() {
 
 bool PulseServer::WaitUntilItTakesClients() {
   const QString socket = folder_.path() + kSocket;
-  const QDeadlineTimer deadline(kStartPatienceMilliseconds);
+  const QDeadlineTimer deadline(kPatienceMilliseconds);
   while (!QFileInfo::exists(socket)) {
     if (server_.state() == QProcess::NotRunning || deadline.hasExpired()) return false;
     server_.waitForFinished(kListenerPollMilliseconds);
@@ -168,7 +169,7 @@ bool PulseServer::WaitUntilHeardUntil(SteadyTime moment) const {
     const std::lock_guard lock(heard_mutex_);
     return !heard_.empty() && heard_.back().read_at >= moment;
   };
-  const QDeadlineTimer deadline(kStartPatienceMilliseconds);
+  const QDeadlineTimer deadline(kPatienceMilliseconds);
   while (!heard_enough()) {
     if (deadline.hasExpired()) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(kListenerPollMilliseconds));
