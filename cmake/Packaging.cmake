@@ -34,10 +34,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vortane developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# dpkg-shlibdeps names the Qt 6 libraries the binary links. The font is loaded by family name
-# at run time, so no linker can see that the table needs it.
+# dpkg-shlibdeps names the libraries the binary links: Qt 6 and libcanberra. The font is loaded
+# by family name and libcanberra's PulseAudio backend as a module, both at run time, so no linker
+# can see that the table needs them. The bell's sound comes from the freedesktop sound theme
+# unless the user's own theme has one.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcanberra-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sound-theme-freedesktop)
 include(CPack)
 
 # Registered from here rather than from tests/: the checks need the ids set above.

@@ -6,6 +6,8 @@ VORTANE_PACKAGES=(
   qt6-base-dev fonts-ipafont-gothic
   desktop-file-utils appstream
   libx11-dev
+  pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  pulseaudio
 )
 
 vortane_missing_packages() {

@@ -346,7 +346,7 @@ void TableWindow::RunTimer(Timer timer, Switch on) {
 
 void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }
 
-void TableWindow::Beep() { QApplication::beep(); }
+void TableWindow::Beep() { sound_.Ring(); }
 
 void TableWindow::SetMenuCheck(MenuItem item, Switch on) {
   ActionOf(item).setChecked(on == Switch::On);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/table_view.h"
+#include "ui/desktop_sound.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 
@@ -89,6 +90,7 @@ class TableWindow final : public QMainWindow, public TableView {
   bool frame_known_ = false;
   // Made at the first picture the table asks for, and kept until the table goes.
   std::optional<PictureStore> pictures_;
+  DesktopSound sound_;
 
   Felt* table_;
   std::array<QLabel*, kPaytableRows> ozzu_{};

@@ -5,6 +5,10 @@
 int main(int argc, char** argv) {
   // No display in CI: the offscreen platform must be chosen before the application exists.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The table's bell would ring through the sound server of whoever runs the tests. Here there is
+  // none to reach; the tests that listen to the bell start and name a server of their own.
+  qputenv("PULSE_SERVER", "unix:/nonexistent/vortane-tests/native");
+  qputenv("CANBERRA_DRIVER", "pulse");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vortane::testing {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// A PulseAudio sound server of the test's own, in a private runtime folder and home, with no
+// autospawn and no other client: its one sink writes what it plays into a pipe that the server
+// object reads back as it comes, so a test hears what was played and when. Runs as root (as in
+// CI) and as a normal user.
+class PulseServer {
+ public:
+  // Samples per second of the sink, one channel of signed 16-bit samples.
+  static constexpr int kRate = 48000;
+  // A sample louder than this was played: with nothing to play the sink gives exact silence, and
+  // this is well above the quiet end of a bell and far below its loudest part.
+  static constexpr int kAudible = 1000;
+
+  // Starts the server and waits until it takes clients.
+  PulseServer();
+  PulseServer(const PulseServer&) = delete;
+  PulseServer& operator=(const PulseServer&) = delete;
+  ~PulseServer();
+
+  bool started() const { return started_; }
+  // What the server said, to tell why it did not start.
+  QString log() const;
+  // The address that a client gives to reach this server, as PULSE_SERVER.
+  QString address() const;
+  // Points the sound clients of this process at the server, and at no sound card.
+  void PointClientsHere() const;
+
+  // The server dies at once, as if it had crashed.
+  void Kill();
+  // The server stops answering, as one that hangs; Thaw lets it go on.
+  void Freeze();
+  void Thaw();
+
+  // The largest magnitude of any sample the sink played between the two moments.
+  int LoudestBetween(SteadyTime from, SteadyTime to) const;
+  // Waits until the sink has played past the moment, or gives false after a generous while.
+  bool WaitUntilHeardUntil(SteadyTime moment) const;
+
+ private:
+  // A stretch of samples as one read of the pipe gave them. Its last sample is taken as played
+  // at `read_at`, the earlier ones one sample period apart before it; as the sink writes a block
+  // of some 40 ms at a time, a sound is placed up to that much early.
+  struct Stretch {
+    SteadyTime read_at;
+    std::vector<std::int16_t> samples;
+  };
+
+  void Listen(int pipe);
+  bool WaitUntilItTakesClients();
+
+  QTemporaryDir folder_;
+  QProcess server_;
+  bool started_ = false;
+  std::atomic<bool> listening_{true};
+  mutable std::mutex heard_mutex_;
+  std::vector<Stretch> heard_;
+  std::thread listener_;
+};
+
+}  // namespace vortane::testing
