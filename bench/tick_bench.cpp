@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "core/game.h"
-#include "options/settings_store.h"
+#include "core/settings_store.h"
 #include "tests/desktop/pulse_server.h"
 #include "tests/support/scripted_random.h"
 #include "ui/canberra_bell.h"
