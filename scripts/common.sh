@@ -5,7 +5,7 @@ VORTANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
   desktop-file-utils appstream
-  libx11-dev
+  libx11-dev libxcb1-dev
   # The desktop tests: a private X server, a window manager, real input and paint events.
   xvfb openbox libxtst-dev libxdamage-dev
 )
