@@ -91,8 +91,11 @@ TableWindow::TableWindow() : table_(new Felt(this)) {
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Precise, both: a coarse timer may fire a twentieth early, and a pass of the idle animation
+  // would take 4.8 s instead of 5.
   tvv_.setObjectName("tvv");
   tvv_.setInterval(kTvvMilliseconds);
+  tvv_.setTimerType(Qt::PreciseTimer);
   Timer1_.setObjectName("Timer1");
   Timer1_.setInterval(kTimer1Milliseconds);
   Timer1_.setTimerType(Qt::PreciseTimer);
