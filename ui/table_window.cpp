@@ -227,6 +227,9 @@ void TableWindow::Attach(Game& game) {
 
 void TableWindow::Load() {
   adjustSize();
+  // The platform window is made now, fixed in size, so that a window manager can tell the frame
+  // it will put around it before the table is centred.
+  create();
   CentreOnScreen(*this);
   game_->Form1_Load();
   // Asked for after the start-up, whose card backs are the store's first request.

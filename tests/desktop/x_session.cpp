@@ -206,6 +206,24 @@ std::optional<XWindowId> XSession::FindIn(XWindowId parent, std::string_view tit
   return found;
 }
 
+std::vector<XWindowId> XSession::MappedTopLevels() {
+  Window root_return = 0;
+  Window parent_return = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<XWindowId> mapped;
+  if (!XQueryTree(display_, root_, &root_return, &parent_return, &children, &count)) return mapped;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) &&
+        attributes.map_state == IsViewable) {
+      mapped.push_back(children[i]);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return mapped;
+}
+
 std::optional<XWindowId> XSession::FindWindow(std::string_view title) {
   // A window manager puts each top-level window into a frame of its own, one level down.
   return FindIn(root_, title, 1);
@@ -217,6 +235,34 @@ std::optional<XWindowId> XSession::WaitForWindow(std::string_view title,
   WaitUntil([&] { return (found = FindWindow(title)).has_value(); }, timeout);
   if (found) Watch(*found);
   return found;
+}
+
+XWindowId XSession::ActiveWindow() {
+  const std::vector<long> active = Numbers(root_, "_NET_ACTIVE_WINDOW");
+  return active.empty() ? 0 : static_cast<XWindowId>(active.front());
+}
+
+void XSession::AskToMove(XWindowId window, Point outer) {
+  // _NET_MOVERESIZE_WINDOW: north-west gravity places the frame's corner; x and y given; from a
+  // pager.
+  constexpr long kNorthWest = 1;
+  constexpr long kXAndY = (1 << 8) | (1 << 9);
+  constexpr long kFromPager = 2L << 12;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = static_cast<::Atom>(Intern("_NET_MOVERESIZE_WINDOW"));
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = kNorthWest | kXAndY | kFromPager;
+  event.xclient.data.l[1] = outer.x;
+  event.xclient.data.l[2] = outer.y;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
+void XSession::GiveKeyboardTo(XWindowId window) {
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
 }
 
 Rect XSession::ClientRect(XWindowId window) {
@@ -321,23 +367,33 @@ void XSession::MoveMouse(Point to) {
 }
 
 void XSession::Click(Point at, unsigned button) {
+  PressButton(at, button);
+  ReleaseButton(button);
+}
+
+void XSession::PressButton(Point at, unsigned button) {
   MoveMouse(at);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::ReleaseButton(unsigned button) {
   XTestFakeButtonEvent(display_, button, False, CurrentTime);
   XSync(display_, False);
 }
 
 void XSession::PressKey(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
-  auto code = [this](unsigned long symbol) { return XKeysymToKeycode(display_, symbol); };
-  for (const unsigned long modifier : modifiers) {
-    XTestFakeKeyEvent(display_, code(modifier), True, CurrentTime);
-  }
-  XTestFakeKeyEvent(display_, code(keysym), True, CurrentTime);
-  XTestFakeKeyEvent(display_, code(keysym), False, CurrentTime);
+  auto send = [this](unsigned long symbol, bool down) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), down ? True : False,
+                      CurrentTime);
+    XSync(display_, False);
+  };
+  for (const unsigned long modifier : modifiers) send(modifier, true);
+  send(keysym, true);
+  send(keysym, false);
   for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
-    XTestFakeKeyEvent(display_, code(*modifier), False, CurrentTime);
+    send(*modifier, false);
   }
-  XSync(display_, False);
 }
 
 }  // namespace vortane::desktop

@@ -29,6 +29,9 @@ struct Point {
   int y = 0;
   bool operator==(const Point&) const = default;
 };
+inline std::ostream& operator<<(std::ostream& out, const Point& point) {
+  return out << point.x << "," << point.y;
+}
 
 // A rectangle on the screen, in pixels of the X server.
 struct Rect {
@@ -40,7 +43,11 @@ struct Rect {
   int Right() const { return x + width; }    // one past the last column
   int Bottom() const { return y + height; }  // one past the last row
   Point Centre() const { return {x + width / 2, y + height / 2}; }
+  Point TopLeft() const { return {x, y}; }
 };
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+  return out << rect.width << "x" << rect.height << " at " << rect.TopLeft();
+}
 
 // What a window manager adds around a window: _NET_FRAME_EXTENTS.
 struct FrameExtents {
@@ -119,6 +126,14 @@ class XSession {
                                          std::chrono::milliseconds timeout = kPatience);
   // Hears of the window's moves, property changes and paints from now on.
   void Watch(XWindowId window);
+  // The windows mapped straight on the root: frames, menus, and windows without a manager.
+  std::vector<XWindowId> MappedTopLevels();
+  // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
+  XWindowId ActiveWindow();
+  // Asks the window manager, as a pager does, to move the window's outer frame to a place.
+  void AskToMove(XWindowId window, Point outer);
+  // Gives the window the keyboard, as a window manager would; for a session without one.
+  void GiveKeyboardTo(XWindowId window);
 
   // The window's client area on the screen.
   Rect ClientRect(XWindowId window);
@@ -139,6 +154,9 @@ class XSession {
   // Real input, through the XTEST extension: the server cannot tell it from a user's.
   void MoveMouse(Point to);
   void Click(Point at, unsigned button = 1);
+  // A button held down and let go, for a drag; the test waits for its effect in between.
+  void PressButton(Point at, unsigned button = 1);
+  void ReleaseButton(unsigned button = 1);
   // Presses and releases a key by its keysym (X11/keysym.h), with modifiers held around it.
   void PressKey(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
 
