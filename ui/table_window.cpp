@@ -11,6 +11,7 @@
 #include "core/card_names.h"
 #include "core/game.h"
 #include "ui/centre_on_screen.h"
+#include "ui/fixed_frame_hints.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
@@ -230,6 +231,7 @@ void TableWindow::Load() {
   // The platform window is made now, fixed in size, so that a window manager can tell the frame
   // it will put around it before the table is centred.
   create();
+  OfferNoResizeNorMaximise(*this);
   CentreOnScreen(*this);
   game_->Form1_Load();
   // Asked for after the start-up, whose card backs are the store's first request.
