@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tests/desktop/vortane_process.h"
 #include "tests/desktop/x_session.h"
@@ -38,9 +39,9 @@ class TableOnDesktop {
     return session.WaitUntil([&] { return session.ActiveWindow() == window; });
   }
 
-  // Opens a menu of the table by its access letter, then chooses the item by its letter; says
-  // whether the menu opened.
-  bool ChooseFromMenu(unsigned long menu_letter, unsigned long item_letter);
+  // Opens a menu of the table by its access letter, then presses the keys that choose an item
+  // (its letter, or arrows and Return); says whether the menu opened.
+  bool ChooseFromMenu(unsigned long menu_letter, const std::vector<unsigned long>& keys);
 
   // Opens a page from the HELP menu and waits for it.
   std::optional<XWindowId> OpenPage(std::string_view title, unsigned long item_letter);

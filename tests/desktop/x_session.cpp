@@ -260,6 +260,17 @@ void XSession::AskToMove(XWindowId window, Point outer) {
   XSync(display_, False);
 }
 
+void XSession::AskToClose(XWindowId window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = static_cast<::Atom>(Intern("_NET_CLOSE_WINDOW"));
+  event.xclient.format = 32;
+  event.xclient.data.l[1] = 2;  // from a pager, as a task bar's close does
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
 void XSession::GiveKeyboardTo(XWindowId window) {
   XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
   XSync(display_, False);

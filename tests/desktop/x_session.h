@@ -82,6 +82,7 @@ class Image {
   Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   // How many pixels of the image have this colour.
   int Count(Rgb colour) const;
+  bool operator==(const Image&) const = default;
 
  private:
   int width_;
@@ -132,6 +133,8 @@ class XSession {
   XWindowId ActiveWindow();
   // Asks the window manager, as a pager does, to move the window's outer frame to a place.
   void AskToMove(XWindowId window, Point outer);
+  // Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW).
+  void AskToClose(XWindowId window);
   // Gives the window the keyboard, as a window manager would; for a session without one.
   void GiveKeyboardTo(XWindowId window);
 
