@@ -41,7 +41,7 @@ std::string WaylandSocketPath(const std::string& wayland_display,
   return runtime_folder.empty() ? std::string() : runtime_folder + "/" + name;
 }
 
-std::string Shown(const std::string& name) { return name.empty() ? "unset" : "'" + name + "'"; }
+std::string Shown(const std::string& name) { return name.empty() ? "(unset)" : "'" + name + "'"; }
 
 }  // namespace
 

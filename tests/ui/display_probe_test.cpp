@@ -51,14 +51,14 @@ TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
   const std::optional<std::string> message = NoDisplayMessage({"", silent, "", ""});
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "vortane: no display to open the table on: no X server answers at DISPLAY '" +
-                          silent + "' and no Wayland compositor at WAYLAND_DISPLAY unset");
+                          silent + "' and no Wayland compositor at WAYLAND_DISPLAY (unset)");
   EXPECT_EQ(message->find('\n'), std::string::npos);
 }
 
 TEST(DisplayProbe, AnUnsetDisplayIsNamedAsUnset) {
   const std::optional<std::string> message = NoDisplayMessage({"xcb", "", "", ""});
   ASSERT_TRUE(message);
-  EXPECT_NE(message->find("DISPLAY unset"), std::string::npos) << *message;
+  EXPECT_NE(message->find("DISPLAY (unset)"), std::string::npos) << *message;
 }
 
 TEST(DisplayProbe, APlatformThatNeedsNoDisplayServerIsLeftToTheToolkit) {
