@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot start " + program);
   if (pid_ == 0) {
+    // A test killed for running too long takes its servers and its program with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     RedirectTo(output.standard_output, STDOUT_FILENO);
     RedirectTo(output.standard_error, STDERR_FILENO);
     CloseAllBut(kept);
