@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/table_on_desktop.h"
+#include "ui/twips.h"
 
 namespace vortane::desktop {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The top of the paytable's middle row on the cloth, where the help page's top goes.
-constexpr int kBelowTableTop = 94;
+constexpr int kBelowTableTop = Px(1410);
 // The middle of each page's OK button on its client area.
 constexpr Point kVersionOk{109, 87};
 constexpr Point kHelpOk{453, 27};

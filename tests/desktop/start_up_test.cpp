@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "tests/desktop/vortane_process.h"
+#include "tests/support/silent_display.h"
 
 namespace vortane::desktop {
 namespace {
-
-// A display number that no local X server listens on.
-std::string SilentDisplay() {
-  int number = 900;
-  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  return ":" + std::to_string(number);
-}
 
 bool OneLine(const std::string& text) {
   return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
@@ -43,7 +36,7 @@ TEST(StartUp, AnUnknownOptionEndsWithOneLineAndCodeTwo) {
 }
 
 TEST(StartUp, ADisplayWithNoServerBehindItEndsWithOneLineAndCodeOneNotAnAbort) {
-  const std::string silent = SilentDisplay();
+  const std::string silent = testing::SilentXDisplay();
   VortaneProcess vortane(nullptr, {{}, {{"DISPLAY", silent}}});
   EXPECT_EQ(vortane.WaitForExit(), 1) << vortane.StandardError();
   const std::string said = vortane.StandardError();

@@ -9,15 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/silent_display.h"
+
 namespace vortane {
 namespace {
 
-// A display number that no local X server listens on.
-std::string SilentXDisplay() {
-  int number = 900;
-  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  return ":" + std::to_string(number);
-}
+using testing::SilentXDisplay;
 
 // A listening socket in a folder of its own, as a Wayland compositor keeps in its runtime folder.
 class Compositor {
