@@ -92,14 +92,24 @@ std::optional<QMargins> AskWindowManager(const X11Window& window) {
   return extents.Written();
 }
 
+// The window manager counts in the screen's pixels; the window's geometry is in logical ones.
+QMargins Logical(QMargins device, qreal ratio) {
+  auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+  return {logical(device.left()), logical(device.top()), logical(device.right()),
+          logical(device.bottom())};
+}
+
 }  // namespace
 
 QMargins FrameMargins(QWidget& window) {
-  if (window.windowHandle() == nullptr) return {};
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return {};
   if (const std::optional<X11Window> x_window = X11WindowOf(window)) {
-    if (const std::optional<QMargins> frame = AskWindowManager(*x_window)) return *frame;
+    if (const std::optional<QMargins> frame = AskWindowManager(*x_window)) {
+      return Logical(*frame, handle->devicePixelRatio());
+    }
   }
-  return window.windowHandle()->frameMargins();
+  return handle->frameMargins();
 }
 
 QRect OuterGeometry(QWidget& window) {

@@ -105,6 +105,25 @@ TEST(PlacementUnderOpenbox, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEno
   EXPECT_EQ(outer.x, CentredEdge(desktop.session.Screen().width, outer.width)) << outer;
 }
 
+// At two device pixels to the logical one, the window manager's frame is counted in device
+// pixels and the table's layout in logical ones; the two must meet. Within one logical pixel,
+// which is what the halving can leave over.
+TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpenbox) {
+  TableOnDesktop desktop(WindowManager::kOpenbox, {{}, {{"QT_SCALE_FACTOR", "2"}}});
+  ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
+  ASSERT_TRUE(desktop.WaitUntilActive(desktop.table));
+  const ScreenSize screen = desktop.session.Screen();
+  const Rect table = desktop.session.OuterRect(desktop.table);
+  EXPECT_NEAR(table.x, (screen.width - table.width) / 2, 2) << table;
+  EXPECT_NEAR(table.y, (screen.height - table.height) / 2, 2) << table;
+
+  const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
+  ASSERT_TRUE(page);
+  const Rect outer = desktop.session.OuterRect(*page);
+  EXPECT_NEAR(outer.x, (screen.width - outer.width) / 2, 2) << outer;
+  EXPECT_NEAR(outer.y, table.y + 2 * kBelowTableTop, 2) << outer;
+}
+
 INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kNone),
                          [](const auto& info) { return NameOf(info.param); });
