@@ -5,7 +5,7 @@ VORTANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
   desktop-file-utils appstream
-  libx11-dev
+  libx11-dev libxcb1-dev
 )
 
 vortane_missing_packages() {

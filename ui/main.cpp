@@ -4,8 +4,10 @@
 #include "core/random.h"
 #include "options/qsettings_store.h"
 #include "ui/table_window.h"
+#include "ui/windowing_system.h"
 
 int main(int argc, char** argv) {
+  vortane::PreferX11WhereReachable();
   QApplication app(argc, argv);
   QApplication::setApplicationName("vortane");
   // Ties the window to its menu entry, which Wayland finds by the desktop file's id.
