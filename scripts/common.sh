@@ -6,6 +6,8 @@ VORTANE_PACKAGES=(
   qt6-base-dev fonts-ipafont-gothic
   desktop-file-utils appstream
   libx11-dev libxcb1-dev
+  # The desktop tests: a private X server, a window manager, real input and paint events.
+  xvfb openbox libxtst-dev libxdamage-dev
 )
 
 vortane_missing_packages() {
