@@ -8,6 +8,8 @@ VORTANE_PACKAGES=(
   libx11-dev libxcb1-dev
   # The desktop tests: a private X server, a window manager, real input and paint events.
   xvfb openbox libxtst-dev libxdamage-dev
+  # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
+  weston qt6-wayland
 )
 
 vortane_missing_packages() {
