@@ -10,6 +10,8 @@ VORTANE_PACKAGES=(
   # The desktop tests: a private X server, a window manager, real input and paint events, and a
   # private sound server.
   xvfb openbox libxtst-dev libxdamage-dev pulseaudio
+  # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
+  weston qt6-wayland
 )
 
 vortane_missing_packages() {

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/desktop/vortane_process.h"
+#include "tests/desktop/weston_session.h"
+#include "tests/desktop/x_session.h"
+
+namespace vortane::desktop {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr int kTwipsPerPixel = 15;
+
+int CentredEdge(int screen, int outer) {
+  return (screen - outer) * kTwipsPerPixel / 2 / kTwipsPerPixel;
+}
+
+// The request by which a Wayland client names its window, as WAYLAND_DEBUG writes it down.
+std::string TitleRequest() { return ".set_title(\"" + std::string(kTableTitle) + "\")"; }
+
+int Occurrences(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A desktop as a Wayland session presents it to a program: a compositor, the session type, and
+// the client's own record of every request it sends there, written to its standard error.
+class WaylandSession : public ::testing::Test {
+ protected:
+  EnvironmentChanges SessionEnvironment() const {
+    return {{"WAYLAND_DISPLAY", compositor.Socket().string()},
+            {"XDG_SESSION_TYPE", "wayland"},
+            {"WAYLAND_DEBUG", "client"}};
+  }
+
+  // Waits until what the program has told its compositor so far satisfies done.
+  static bool WaitForTrace(VortaneProcess& vortane,
+                           const std::function<bool(const std::string&)>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done(vortane.StandardError())) {
+      if (!vortane.Process().Running() || std::chrono::steady_clock::now() > deadline) {
+        return done(vortane.StandardError());
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  static bool WaitForWaylandTable(VortaneProcess& vortane) {
+    return WaitForTrace(
+        vortane, [](const std::string& trace) { return trace.find(TitleRequest()) != trace.npos; });
+  }
+
+  WestonSession compositor;
+};
+
+TEST_F(WaylandSession, TheTableOpensCentredOnTheXServerWhenOneIsReachable) {
+  XSession x_server(WindowManager::kOpenbox);
+  VortaneProcess vortane(&x_server, {.arguments = {}, .environment = SessionEnvironment()});
+  const std::optional<XWindowId> table = x_server.WaitForWindow(kTableTitle);
+  ASSERT_TRUE(table) << vortane.StandardError();
+  Rect outer;
+  auto centred = [&] {
+    outer = x_server.OuterRect(*table);
+    const ScreenSize screen = x_server.Screen();
+    return outer.x == CentredEdge(screen.width, outer.width) &&
+           outer.y == CentredEdge(screen.height, outer.height);
+  };
+  EXPECT_TRUE(x_server.WaitUntil(centred)) << "outer frame at " << outer.x << "," << outer.y;
+  EXPECT_THAT(vortane.StandardError(), Not(HasSubstr(TitleRequest())));
+}
+
+TEST_F(WaylandSession, APlatformThePlayerNamesIsUsedEvenWithAnXServerReachable) {
+  XSession x_server(WindowManager::kOpenbox);
+  EnvironmentChanges environment = SessionEnvironment();
+  environment["QT_QPA_PLATFORM"] = "wayland";
+  VortaneProcess vortane(&x_server, {.arguments = {}, .environment = environment});
+  ASSERT_TRUE(WaitForWaylandTable(vortane)) << vortane.StandardError();
+  EXPECT_FALSE(x_server.FindWindow(kTableTitle));
+}
+
+TEST_F(WaylandSession, WithOnlyTheCompositorTheTableOpensThereAndKeepsTicking) {
+  VortaneProcess vortane(nullptr, {.arguments = {}, .environment = SessionEnvironment()});
+  ASSERT_TRUE(WaitForWaylandTable(vortane)) << vortane.StandardError();
+  // The idle animation draws a frame every half second: each reaches the compositor as a commit.
+  const int commits_at_opening = Occurrences(vortane.StandardError(), ".commit()");
+  const bool ticking = WaitForTrace(vortane, [&](const std::string& trace) {
+    return Occurrences(trace, ".commit()") >= commits_at_opening + 4;
+  });
+  EXPECT_TRUE(ticking) << vortane.StandardError();
+  EXPECT_TRUE(vortane.Process().Running());
+}
+
+}  // namespace
+}  // namespace vortane::desktop
