@@ -23,7 +23,7 @@ std::string Variable(const char* name) {
 }
 
 std::vector<std::string> Platforms(const std::string& platform) {
-  // With no platform asked for, the toolkit tries X and Wayland.
+  // With no platform asked for, X comes first: only there can the table place itself.
   if (platform.empty()) return {"xcb", "wayland"};
   std::vector<std::string> platforms;
   std::istringstream list(platform);
@@ -75,25 +75,33 @@ bool WaylandCompositorAnswers(const std::string& wayland_display,
   return answers;
 }
 
-std::optional<std::string> NoDisplayMessage(const DisplayEnvironment& environment) {
+DisplayChoice ChooseDisplay(const DisplayEnvironment& environment) {
+  // Only where the player named no platform is one named for them.
+  const auto chosen = [&](const char* platform) {
+    return DisplayChoice{environment.platform.empty() ? platform : "", std::nullopt};
+  };
   for (const std::string& platform : Platforms(environment.platform)) {
-    if (!IsX(platform) && !IsWayland(platform)) return std::nullopt;
-    if (IsX(platform) && XServerAnswers(environment.x_display)) return std::nullopt;
+    if (!IsX(platform) && !IsWayland(platform)) return {};
+    if (IsX(platform) && XServerAnswers(environment.x_display)) return chosen("xcb");
     if (IsWayland(platform) &&
         WaylandCompositorAnswers(environment.wayland_display, environment.runtime_folder)) {
-      return std::nullopt;
+      return chosen("wayland");
     }
   }
-  return "vortane: no display to open the table on: no X server answers at DISPLAY " +
-         Shown(environment.x_display) + " and no Wayland compositor at WAYLAND_DISPLAY " +
-         Shown(environment.wayland_display);
+  return {"", "vortane: no display to open the table on: no X server answers at DISPLAY " +
+                  Shown(environment.x_display) + " and no Wayland compositor at WAYLAND_DISPLAY " +
+                  Shown(environment.wayland_display)};
 }
 
-std::optional<int> RefuseWithoutDisplay() {
-  const std::optional<std::string> message = NoDisplayMessage(DisplayEnvironmentOfProcess());
-  if (!message) return std::nullopt;
-  std::cerr << *message << '\n';
-  return kExitNoDisplay;
+std::optional<int> ChoosePlatformOrRefuse() {
+  const DisplayChoice choice = ChooseDisplay(DisplayEnvironmentOfProcess());
+  if (choice.refusal) {
+    std::cerr << *choice.refusal << '\n';
+    return kExitNoDisplay;
+  }
+  // The toolkit reads it as it starts, as though the player had named it.
+  if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+  return std::nullopt;
 }
 
 }  // namespace vortane

@@ -23,12 +23,27 @@ bool XServerAnswers(const std::string& x_display);
 bool WaylandCompositorAnswers(const std::string& wayland_display,
                               const std::string& runtime_folder);
 
-// The one line that says why the table cannot open, or nothing when a display that the platform
-// can use answers. A platform that needs no display server (offscreen and the like) is left to
-// the toolkit.
-std::optional<std::string> NoDisplayMessage(const DisplayEnvironment& environment);
+// What the start-up makes of the displays before the toolkit starts.
+struct DisplayChoice {
+  // The platform to name for the toolkit, where the player named none: X11 wherever an X server
+  // answers, since only there can the table place itself and its pages by their outer frames (in
+  // a Wayland session through XWayland), else Wayland where a compositor answers. Empty where the
+  // player's own choice stands.
+  std::string platform;
+  // The one line that says why the table cannot open, when no display that the platform can use
+  // answers. A platform that needs no display server (offscreen and the like) is left to the
+  // toolkit.
+  std::optional<std::string> refusal;
+};
 
-// For main: says so on standard error and gives the exit code when no display can be reached.
-std::optional<int> RefuseWithoutDisplay();
+DisplayChoice ChooseDisplay(const DisplayEnvironment& environment);
+
+inline std::optional<std::string> NoDisplayMessage(const DisplayEnvironment& environment) {
+  return ChooseDisplay(environment).refusal;
+}
+
+// For main: names the chosen platform for the toolkit; or says why the table cannot open on
+// standard error and gives the exit code.
+std::optional<int> ChoosePlatformOrRefuse();
 
 }  // namespace vortane

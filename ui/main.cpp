@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   // Both before the toolkit starts: it would need a display, and abort without one.
   if (const std::optional<int> answered = vortane::AnswerCommandLine(argc, argv)) return *answered;
-  if (const std::optional<int> refused = vortane::RefuseWithoutDisplay()) return *refused;
+  if (const std::optional<int> refused = vortane::ChoosePlatformOrRefuse()) return *refused;
   QApplication app(argc, argv);
   QApplication::setApplicationName("vortane");
   // Ties the window to its menu entry, which Wayland finds by the desktop file's id.

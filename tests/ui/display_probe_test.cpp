@@ -75,6 +75,20 @@ TEST(DisplayProbe, AWaylandCompositorThatAnswersLetsTheTableOpenWhereWaylandMayB
   EXPECT_TRUE(NoDisplayMessage({"xcb", silent, Compositor::kName, compositor.Folder()}));
 }
 
+TEST(DisplayProbe, APlatformIsNamedOnlyWhereThePlayerNamedNone) {
+  const Compositor compositor;
+  const std::string silent = SilentXDisplay();
+  // With no X server, a compositor that answers is named, so the toolkit does not try X first.
+  EXPECT_EQ(ChooseDisplay({"", silent, Compositor::kName, compositor.Folder()}).platform,
+            "wayland");
+  for (const char* platform : {"wayland", "xcb;wayland", "offscreen"}) {
+    SCOPED_TRACE(platform);
+    EXPECT_EQ(ChooseDisplay({platform, silent, Compositor::kName, compositor.Folder()}).platform,
+              "");
+  }
+  EXPECT_EQ(ChooseDisplay({"", silent, "", ""}).platform, "");
+}
+
 TEST(DisplayProbe, AWaylandNameWithoutACompositorBehindItDoesNotAnswer) {
   const Compositor compositor;
   EXPECT_TRUE(WaylandCompositorAnswers(Compositor::kName, compositor.Folder()));
