@@ -14,12 +14,6 @@ constexpr int kBelowTableTop = Px(1410);
 constexpr Point kVersionOk{109, 87};
 constexpr Point kHelpOk{453, 27};
 
-// The place of an outer edge that centres a window along one side of the screen: half the
-// difference in whole twips, truncated toward zero.
-int CentredEdge(int screen, int outer) {
-  return (screen - outer) * kTwipsPerPixel / 2 / kTwipsPerPixel;
-}
-
 class Placement : public ::testing::TestWithParam<WindowManager> {
  protected:
   Placement() : desktop(GetParam()) {}
@@ -37,10 +31,7 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
     return true;
   }
 
-  Point CentredPlace(Rect outer) {
-    const ScreenSize screen = desktop.session.Screen();
-    return {CentredEdge(screen.width, outer.width), CentredEdge(screen.height, outer.height)};
-  }
+  Point CentredPlace(Rect outer) { return desktop::CentredPlace(desktop.session.Screen(), outer); }
 
   // Closes a page by a click on its OK, given on the page's client area, and waits until it has
   // gone.
@@ -102,7 +93,7 @@ TEST(PlacementUnderOpenbox, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEno
   const int screen_height = desktop.session.Screen().height;
   ASSERT_GT(table_top + kBelowTableTop + outer.height, screen_height) << "the page would fit";
   EXPECT_EQ(outer.Bottom(), screen_height) << outer;
-  EXPECT_EQ(outer.x, CentredEdge(desktop.session.Screen().width, outer.width)) << outer;
+  EXPECT_EQ(outer.x, CentredPlace(desktop.session.Screen(), outer).x) << outer;
 }
 
 // At two device pixels to the logical one, the window manager's frame is counted in device

@@ -6,6 +6,7 @@
 
 #include "tests/desktop/vortane_process.h"
 #include "tests/desktop/x_session.h"
+#include "ui/twips.h"
 
 namespace vortane::desktop {
 
@@ -14,6 +15,15 @@ inline constexpr std::string_view kVersionTitle = "VORTANE V1.2.1";
 // The table's cloth, below the menu bar, in pixels.
 inline constexpr int kFeltWidth = 455;
 inline constexpr int kFeltHeight = 343;
+
+// The outer top-left corner that centres a window of this outer size on the screen: along each
+// side half the difference in whole twips, truncated toward zero.
+inline Point CentredPlace(ScreenSize screen, Rect outer) {
+  const auto centred_edge = [](int screen_side, int outer_side) {
+    return (screen_side - outer_side) * kTwipsPerPixel / 2 / kTwipsPerPixel;
+  };
+  return {centred_edge(screen.width, outer.width), centred_edge(screen.height, outer.height)};
+}
 
 // The built program with its table up on a private X server of its own.
 class TableOnDesktop {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "tests/desktop/table_on_desktop.h"
 #include "tests/desktop/vortane_process.h"
 #include "tests/desktop/weston_session.h"
 #include "tests/desktop/x_session.h"
@@ -12,12 +13,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-constexpr int kTwipsPerPixel = 15;
-
-int CentredEdge(int screen, int outer) {
-  return (screen - outer) * kTwipsPerPixel / 2 / kTwipsPerPixel;
-}
 
 // The request by which a Wayland client names its window, as WAYLAND_DEBUG writes it down.
 std::string TitleRequest() { return ".set_title(\"" + std::string(kTableTitle) + "\")"; }
@@ -60,19 +55,11 @@ class WaylandSession : public ::testing::Test {
 };
 
 TEST_F(WaylandSession, TheTableOpensCentredOnTheXServerWhenOneIsReachable) {
-  XSession x_server(WindowManager::kOpenbox);
-  VortaneProcess vortane(&x_server, {.arguments = {}, .environment = SessionEnvironment()});
-  const std::optional<XWindowId> table = x_server.WaitForWindow(kTableTitle);
-  ASSERT_TRUE(table) << vortane.StandardError();
-  Rect outer;
-  auto centred = [&] {
-    outer = x_server.OuterRect(*table);
-    const ScreenSize screen = x_server.Screen();
-    return outer.x == CentredEdge(screen.width, outer.width) &&
-           outer.y == CentredEdge(screen.height, outer.height);
-  };
-  EXPECT_TRUE(x_server.WaitUntil(centred)) << "outer frame at " << outer.x << "," << outer.y;
-  EXPECT_THAT(vortane.StandardError(), Not(HasSubstr(TitleRequest())));
+  TableOnDesktop desktop(WindowManager::kOpenbox, {{}, SessionEnvironment()});
+  ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
+  const Rect outer = desktop.session.OuterRect(desktop.table);
+  EXPECT_EQ(outer.TopLeft(), CentredPlace(desktop.session.Screen(), outer)) << outer;
+  EXPECT_THAT(desktop.vortane.StandardError(), Not(HasSubstr(TitleRequest())));
 }
 
 TEST_F(WaylandSession, APlatformThePlayerNamesIsUsedEvenWithAnXServerReachable) {
