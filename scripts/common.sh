@@ -5,9 +5,11 @@ VORTANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic
   desktop-file-utils appstream
-  libx11-dev
+  libx11-dev libxcb1-dev
   pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   pulseaudio
+  # The desktop tests: a private X server, a window manager, real input and paint events.
+  xvfb openbox libxtst-dev libxdamage-dev
 )
 
 vortane_missing_packages() {

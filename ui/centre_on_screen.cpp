@@ -3,9 +3,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -13,6 +15,12 @@ namespace {
 std::int32_t HalfDifferenceInTwips(int screen_px, int window_px) {
   const std::int32_t difference = (screen_px - window_px) * kTwipsPerPixel;
   return difference / 2;  // truncates toward zero, also for a window larger than the screen
+}
+
+// The start of a span of `length` moved into [first, first + room): the far end first, so that
+// when it cannot fit, its start is what shows.
+int KeptInside(int start, int length, int first, int room) {
+  return std::max(std::min(start, first + room - length), first);
 }
 
 }  // namespace
@@ -28,19 +36,17 @@ bool FrameIsKnown(const QWidget& window) {
   return handle != nullptr && !handle->frameMargins().isNull();
 }
 
-QSize OuterSize(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  if (handle == nullptr) return window.frameGeometry().size();
-  const QMargins frame = handle->frameMargins();
-  return window.size().grownBy(frame);
-}
-
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
-  const QPoint outer = CentredOuterPosition(screen->size(), OuterSize(window));
-  // move() places the outer frame's top-left corner of a top-level window.
-  window.move(screen->geometry().topLeft() + outer);
+  const QMargins frame = FrameMargins(window);
+  const QPoint outer = CentredOuterPosition(screen->size(), window.size().grownBy(frame));
+  MoveOuterTopLeft(window, screen->geometry().topLeft() + outer, frame);
+}
+
+QPoint KeptOnScreen(QRect outer, QRect available) {
+  return {KeptInside(outer.left(), outer.width(), available.left(), available.width()),
+          KeptInside(outer.top(), outer.height(), available.top(), available.height())};
 }
 
 }  // namespace vortane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -20,8 +21,9 @@ void CentreOnScreen(QWidget& window);
 // manager does so only once the window is on screen.
 bool FrameIsKnown(const QWidget& window);
 
-// The outer size of a top-level window: the frame once the platform knows it, else the client
-// area plus the frame margins the platform reports.
-QSize OuterSize(const QWidget& window);
+// Where a page's outer frame goes so that all of it lies in the screen's available area: moved
+// up or down just enough, and sideways only when it sticks out there too; a page larger than the
+// area keeps its top-left corner in it. A page already inside stays exactly where it is.
+QPoint KeptOnScreen(QRect outer, QRect available);
 
 }  // namespace vortane

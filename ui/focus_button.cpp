@@ -1,6 +1,7 @@
 #include "ui/focus_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 namespace vortane {
 
@@ -18,6 +19,12 @@ void FocusButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void FocusButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  // Styles draw the focus only after keyboard navigation; for this button every focus counts.
+  if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
 }
 
 }  // namespace vortane

@@ -3,17 +3,21 @@
 #include <QPushButton>
 
 class QKeyEvent;
+class QStyleOptionButton;
 
 namespace vortane {
 
 // A push button that is never a default one: Enter and Return press it only while it has the
-// focus, just as Space does. Qt's own non-default button would ignore Enter altogether.
+// focus, just as Space does. Qt's own non-default button would ignore Enter altogether. Since
+// those keys act on it, it shows that it has the focus from the first moment, not only once the
+// player has pressed Tab.
 class FocusButton : public QPushButton {
  public:
   FocusButton(const QString& text, QWidget* parent);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 }  // namespace vortane

@@ -8,6 +8,7 @@
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -67,11 +68,8 @@ QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer
   return {screen.left() + left, table_outer_top + Px(kBelowTableTop)};
 }
 
-void HelpDialog::Place() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  // move() places a top-level window by its outer top-left corner.
-  move(HelpDialogOuterPosition(screen->geometry(), OuterSize(*this), table_.frameGeometry().top()));
+QPoint HelpDialog::OuterPlace(const QScreen& screen, QSize outer) {
+  return HelpDialogOuterPosition(screen.geometry(), outer, OuterGeometry(table_).top());
 }
 
 void OpenHelpDialog(QWidget& table) { HelpDialog(table).Run(); }

@@ -16,7 +16,7 @@ class HelpDialog final : public OkDialog {
   explicit HelpDialog(QWidget& table);
 
  protected:
-  void Place() override;
+  QPoint OuterPlace(const QScreen& screen, QSize outer) override;
 
  private:
   QWidget& table_;
@@ -24,7 +24,8 @@ class HelpDialog final : public OkDialog {
 
 // Where the help page's outer top-left corner goes: centred across the screen in whole twips,
 // like a centred window, and 1410 twips below the table's outer top, which is the top of the
-// table's middle paytable row. The page may reach below the screen; it is not moved up.
+// table's middle paytable row. This place may reach below the screen; the page is then kept on
+// it when it opens.
 QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer_top);
 
 // Opens the help page modal to the program, centred across the screen at a height taken from the

@@ -3,9 +3,14 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "options/file_settings_store.h"
+#include "ui/command_line.h"
+#include "ui/display_probe.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
+  // Both before the toolkit starts: it would need a display, and abort without one.
+  if (const std::optional<int> answered = vortane::AnswerCommandLine(argc, argv)) return *answered;
+  if (const std::optional<int> refused = vortane::RefuseWithoutDisplay()) return *refused;
   QApplication app(argc, argv);
   QApplication::setApplicationName("vortane");
   // Ties the window to its menu entry, which Wayland finds by the desktop file's id.

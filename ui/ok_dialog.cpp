@@ -1,8 +1,10 @@
 #include "ui/ok_dialog.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "ui/centre_on_screen.h"
+#include "ui/window_frame.h"
 
 namespace vortane {
 
@@ -41,9 +43,16 @@ void OkDialog::showEvent(QShowEvent* event) {
   PlaceAgainOnceFrameIsKnown();
 }
 
+// The page goes to its own place, unless that would leave part of it off the screen, where its
+// lower lines or its OK could not be reached.
 void OkDialog::PlaceOnScreen() {
   frame_known_ = FrameIsKnown(*this);
-  Place();
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QMargins frame = FrameMargins(*this);
+  const QSize outer = size().grownBy(frame);
+  const QRect placed(OuterPlace(*screen, outer), outer);
+  MoveOuterTopLeft(*this, KeptOnScreen(placed, screen->availableGeometry()), frame);
 }
 
 // A window manager tells the size of its frame only once the page is on screen; a page placed

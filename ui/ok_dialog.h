@@ -6,6 +6,7 @@
 
 class QKeyEvent;
 class QMoveEvent;
+class QScreen;
 class QShowEvent;
 
 namespace vortane {
@@ -22,8 +23,8 @@ class OkDialog : public QDialog {
   void Run();
 
  protected:
-  // Moves the page to its place on the screen by its outer frame.
-  virtual void Place() = 0;
+  // Where the page's outer top-left corner belongs on the screen, given its outer size.
+  virtual QPoint OuterPlace(const QScreen& screen, QSize outer) = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

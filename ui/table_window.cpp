@@ -11,6 +11,7 @@
 #include "core/card_names.h"
 #include "core/game.h"
 #include "ui/centre_on_screen.h"
+#include "ui/fixed_frame_hints.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
@@ -91,8 +92,11 @@ TableWindow::TableWindow() : table_(new Felt(this)) {
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Precise, both: a coarse timer may fire a twentieth early, and a pass of the idle animation
+  // would take 4.8 s instead of 5.
   tvv_.setObjectName("tvv");
   tvv_.setInterval(kTvvMilliseconds);
+  tvv_.setTimerType(Qt::PreciseTimer);
   Timer1_.setObjectName("Timer1");
   Timer1_.setInterval(kTimer1Milliseconds);
   Timer1_.setTimerType(Qt::PreciseTimer);
@@ -224,6 +228,10 @@ void TableWindow::Attach(Game& game) {
 
 void TableWindow::Load() {
   adjustSize();
+  // The platform window is made now, fixed in size, so that a window manager can tell the frame
+  // it will put around it before the table is centred.
+  create();
+  OfferNoResizeNorMaximise(*this);
   CentreOnScreen(*this);
   game_->Form1_Load();
   // Asked for after the start-up, whose card backs are the store's first request.

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
@@ -70,7 +71,9 @@ void VersionDialog::AddAuthorLabel(const char* name, const QString& text, int to
   label->adjustSize();
 }
 
-void VersionDialog::Place() { CentreOnScreen(*this); }
+QPoint VersionDialog::OuterPlace(const QScreen& screen, QSize outer) {
+  return screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer);
+}
 
 void OpenVersionDialog(QWidget& table, const QIcon& icon) { VersionDialog(table, icon).Run(); }
 

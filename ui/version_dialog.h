@@ -14,7 +14,7 @@ class VersionDialog final : public OkDialog {
   VersionDialog(QWidget& table, const QIcon& icon);
 
  protected:
-  void Place() override;
+  QPoint OuterPlace(const QScreen& screen, QSize outer) override;
 
  private:
   void AddPicture1(const QIcon& icon);

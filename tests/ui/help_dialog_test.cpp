@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "tests/ui/while_open.h"
+#include "ui/centre_on_screen.h"
 
 namespace vortane {
 namespace {
@@ -103,7 +104,7 @@ constexpr std::array<PlacementCase, 7> kPlacementCases{{
     {{0, 0, 1279, 1024}, {534, 269}, 300, {372, 394}},
     {{0, 0, 1280, 1024}, {544, 298}, 0, {368, 94}},
     {{0, 0, 800, 600}, {544, 298}, -120, {128, -26}},
-    // Near the bottom: the page reaches below the screen and stays there.
+    // Near the bottom: this place reaches below the screen; opening the page keeps it on.
     {{0, 0, 800, 600}, {544, 298}, 560, {128, 654}},
     {{0, 0, 401, 300}, {534, 269}, 10, {-66, 104}},
     // A second screen to the right of the first.
@@ -118,11 +119,34 @@ TEST(HelpDialogPlacement, CentresAcrossTheScreenAndHangs1410TwipsBelowTheTableTo
   }
 }
 
+struct KeepCase {
+  const char* name;
+  QRect outer;
+  QPoint expected;
+};
+
+TEST(KeptOnScreen, MovesAPageInJustEnoughUpFirstAndSidewaysOnlyWhereItSticksOut) {
+  const QRect available(0, 0, 1280, 1024);
+  const std::array<KeepCase, 8> cases{{
+      {"inside stays exactly", {373, 414, 536, 294}, {373, 414}},
+      {"touching the lower edge stays", {373, 730, 536, 294}, {373, 730}},
+      {"one row below rises one", {373, 731, 536, 294}, {373, 730}},
+      {"far below rises to the edge", {373, 894, 536, 294}, {373, 730}},
+      {"above the top comes down", {373, -26, 536, 294}, {373, 0}},
+      {"off the right comes left", {900, 100, 536, 294}, {744, 100}},
+      {"off the left comes right", {-66, 100, 536, 294}, {0, 100}},
+      {"larger than the area keeps its corner in", {-66, 900, 1400, 1100}, {0, 0}},
+  }};
+  for (const KeepCase& c : cases) {
+    EXPECT_EQ(KeptOnScreen(c.outer, available), c.expected) << c.name;
+  }
+  // The available area of a second screen, below a panel.
+  EXPECT_EQ(KeptOnScreen({1500, 700, 534, 269}, {1280, 30, 1024, 738}), QPoint(1500, 499));
+}
+
 TEST_F(HelpDialogTest, FollowsTheTableUpAndDownButNotSideways) {
   const QRect screen = table_.screen()->geometry();
-  // The last position puts the page below the screen's lower edge.
-  for (const QPoint table_at :
-       {QPoint(10, 20), QPoint(400, 300), QPoint(0, screen.height() - 40)}) {
+  for (const QPoint table_at : {QPoint(10, 20), QPoint(400, 300)}) {
     table_.move(table_at);
     Open([&](QDialog& page) {
       const QRect outer = page.frameGeometry();
@@ -130,6 +154,19 @@ TEST_F(HelpDialogTest, FollowsTheTableUpAndDownButNotSideways) {
       EXPECT_EQ(outer.top(), table_.frameGeometry().top() + 94);
     });
   }
+}
+
+// Its lower lines would be off the screen below a table that stands low; the page rises just so
+// far that its lower edge is the screen's, and stays centred across.
+TEST_F(HelpDialogTest, RisesJustEnoughToShowItsLastLineBelowALowTable) {
+  const QRect available = table_.screen()->availableGeometry();
+  table_.move(0, available.bottom() - 40);
+  Open([&](QDialog& page) {
+    const QRect outer = page.frameGeometry();
+    EXPECT_GT(table_.frameGeometry().top() + 94 + outer.height(), available.bottom() + 1);
+    EXPECT_EQ(outer.bottom(), available.bottom());
+    EXPECT_EQ(outer.left(), available.left() + (available.width() - outer.width()) / 2);
+  });
 }
 
 TEST_F(HelpDialogTest, LetsTheTablesTimersTickWhileOpen) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/ui/focus_look.h"
 #include "tests/ui/while_open.h"
 #include "ui/help_dialog.h"
 #include "ui/version_dialog.h"
@@ -93,6 +94,17 @@ TEST_P(OkDialogTest, OpensWithTheFocusOnOkWhichIsNoDefaultButton) {
     EXPECT_EQ(page.windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(command1.isDefault());
     EXPECT_FALSE(command1.autoDefault());
+  });
+}
+
+TEST_P(OkDialogTest, ShowsTheFocusFrameOnOkFromTheMomentItOpens) {
+  Open([](QDialog& page) {
+    QPushButton& command1 = Command1(page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_TRUE(command1.hasFocus());
+    const QImage focused = testing::Look(command1);
+    command1.clearFocus();
+    EXPECT_TRUE(testing::FocusFrameAllRound(focused, testing::Look(command1)));
   });
 }
 

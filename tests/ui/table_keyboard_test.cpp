@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/ui/focus_look.h"
 #include "tests/ui/table_fixture.h"
 
 namespace vortane::testing {
@@ -58,6 +59,27 @@ class KeyboardTable : public TableTest {
 };
 
 TEST_F(KeyboardTable, StartsWithTheFocusOnDraw) { EXPECT_EQ(Focus(), &Button("DRAW")); }
+
+// Enter and Space act on DRAW from the start, so the player must be able to see where they go.
+TEST_F(KeyboardTable, ShowsAFocusFrameOnDrawFromTheStartJustAsTabShowsIt) {
+  const QImage at_start = Look(Button("DRAW"));
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &Button("betup"));
+  EXPECT_TRUE(FocusFrameAllRound(at_start, Look(Button("DRAW"))));
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &Button("DRAW"));
+  EXPECT_EQ(Look(Button("DRAW")), at_start);
+}
+
+TEST_F(KeyboardTable, ShowsTheFocusFrameOnDrawAgainAfterARoundPlayedByMouse) {
+  ScriptPicks({0, 13, 4, 34, 51, 17, 30, 7, 9, 11});
+  for (int click = 0; click < 3; ++click) Click("DRAW");
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+  ASSERT_EQ(Focus(), &Button("DRAW"));
+  const QImage focused = Look(Button("DRAW"));
+  Button("betup").setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(FocusFrameAllRound(focused, Look(Button("DRAW"))));
+}
 
 TEST_F(KeyboardTable, EnterAndSpacePressTheFocusedDrawButton) {
   struct KeyCase {

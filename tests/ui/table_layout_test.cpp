@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <array>
 
 #include "tests/ui/table_fixture.h"
@@ -44,8 +45,11 @@ TEST_F(StartedTable, CarriesItsCaptionAndIcon) {
 
 TEST_F(StartedTable, StandsCentredOnTheScreenWithItsMenuBar) {
   const QScreen& screen = *window.screen();
+  // The platform's frame around the client area of the cloth and the menu bar.
   const QSize outer = window.frameGeometry().size();
-  EXPECT_EQ(outer.height(), 343 + window.menuBar()->height());
+  EXPECT_EQ(outer.height(), 343 + window.menuBar()->height() +
+                                window.windowHandle()->frameMargins().top() +
+                                window.windowHandle()->frameMargins().bottom());
   EXPECT_EQ(window.pos(), screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "tests/ui/focus_look.h"
 #include "tests/ui/table_fixture.h"
 #include "ui/picture_files.h"
 
@@ -52,6 +53,14 @@ TEST_F(SharpTable, RunsAtTwoDevicePixelsToTheLogicalPixel) {
   ASSERT_NE(window.windowHandle(), nullptr);
   EXPECT_EQ(window.windowHandle()->devicePixelRatio(), kRatio);
   EXPECT_EQ(window.devicePixelRatioF(), kRatio);
+}
+
+TEST_F(SharpTable, ShowsTheFocusFrameOnDrawFromTheStartAtTheDevicePixel) {
+  ASSERT_EQ(window.focusWidget(), &Button("DRAW"));
+  const QImage focused = Look(Button("DRAW"));
+  EXPECT_EQ(focused.devicePixelRatio(), kRatio);
+  Button("betup").setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(FocusFrameAllRound(focused, Look(Button("DRAW"))));
 }
 
 TEST_F(SharpTable, KeepsItsLogicalLayoutAndGrabsAtTwiceTheSize) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vortane::desktop {
+
+// The environment of a program to start: a name mapped to nullopt is taken away.
+using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
+
+// This process's own environment with the changes made.
+std::vector<std::string> ChangedEnvironment(const EnvironmentChanges& changes);
+
+// Where a child's standard output and error go; an empty path leaves them as ours.
+struct ChildOutput {
+  std::string standard_output;
+  std::string standard_error;
+};
+
+// One program started by a test, stopped when the object goes. Its end is waited for on a process
+// file descriptor, so waits end as soon as it does.
+class ChildProcess {
+ public:
+  // Starts program with the arguments after it. Each fd in kept_fds is handed on under its own
+  // number; every other descriptor but the standard three is closed in the child.
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment, const ChildOutput& output = {},
+               const std::vector<int>& kept_fds = {});
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  bool Running();
+  // The exit code once the program has ended (128 + the signal if a signal ended it), nullopt if
+  // it still runs when the wait is over.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  // Asks the program to end (SIGTERM), then ends it (SIGKILL) if it has not within the wait.
+  void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
+
+ private:
+  bool Reap();
+
+  pid_t pid_ = -1;
+  int pidfd_ = -1;
+  std::optional<int> exit_code_;
+};
+
+}  // namespace vortane::desktop

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "tests/desktop/vortane_process.h"
+#include "tests/desktop/x_session.h"
+
+namespace vortane::desktop {
+
+inline constexpr std::string_view kHelpTitle = "VORTANE  HELP";
+inline constexpr std::string_view kVersionTitle = "VORTANE V1.2.1";
+// The table's cloth, below the menu bar, in pixels.
+inline constexpr int kFeltWidth = 455;
+inline constexpr int kFeltHeight = 343;
+
+// The built program with its table up on a private X server of its own.
+class TableOnDesktop {
+ public:
+  explicit TableOnDesktop(WindowManager window_manager, VortaneRun run = {}, ScreenSize screen = {})
+      : session(window_manager, screen), vortane(&session, std::move(run)) {
+    table = session.WaitForWindow(kTableTitle).value_or(0);
+  }
+
+  // The table's cloth on the screen: the client area below the menu bar.
+  Rect Felt() {
+    const Rect client = session.ClientRect(table);
+    return {client.x, client.Bottom() - kFeltHeight, kFeltWidth, kFeltHeight};
+  }
+  // A point given on the cloth, as the layout gives it, on the screen.
+  Point OnFelt(Point on_felt) {
+    const Rect felt = Felt();
+    return {felt.x + on_felt.x, felt.y + on_felt.y};
+  }
+
+  // Waits until the window has the keyboard: the active window under a window manager.
+  bool WaitUntilActive(XWindowId window) {
+    return session.WaitUntil([&] { return session.ActiveWindow() == window; });
+  }
+
+  // Opens a menu of the table by its access letter, then chooses the item by its letter; says
+  // whether the menu opened.
+  bool ChooseFromMenu(unsigned long menu_letter, unsigned long item_letter);
+
+  // Opens a page from the HELP menu and waits for it.
+  std::optional<XWindowId> OpenPage(std::string_view title, unsigned long item_letter);
+
+  XSession session;
+  VortaneProcess vortane;
+  XWindowId table = 0;
+};
+
+}  // namespace vortane::desktop

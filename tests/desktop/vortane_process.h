@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/child_process.h"
+#include "tests/desktop/temp_folder.h"
+#include "tests/desktop/x_session.h"
+
+namespace vortane::desktop {
+
+// The program's caption, by which its table is found on the screen.
+inline constexpr std::string_view kTableTitle = "ヴォルターネ(Vortane:Win32)";
+
+struct VortaneRun {
+  std::vector<std::string> arguments;
+  // Made after the session's own settings, so that a test may change or take away any of them.
+  EnvironmentChanges environment;
+};
+
+// The built vortane program, started as a player would start it on the session's display: its
+// own settings folder and runtime folder, no offscreen or Wayland platform left over from the
+// test's environment, standard output and error kept for the test to read.
+class VortaneProcess {
+ public:
+  // Without a session the program finds no display at all.
+  explicit VortaneProcess(const XSession* session, VortaneRun run = {});
+
+  // The folder given as XDG_CONFIG_HOME, where the settings file is written.
+  const std::filesystem::path& ConfigFolder() const { return config_; }
+  const std::filesystem::path& RuntimeFolder() const { return runtime_; }
+  std::filesystem::path SettingsFile() const { return config_ / "ZRW38204.conf"; }
+
+  ChildProcess& Process() { return *process_; }
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = kPatience) {
+    return process_->WaitForExit(timeout);
+  }
+  std::string StandardOutput() const;
+  std::string StandardError() const;
+
+ private:
+  TempFolder scratch_;
+  std::filesystem::path config_;
+  std::filesystem::path runtime_;
+  std::optional<ChildProcess> process_;
+};
+
+// The path of the built program.
+std::string VortaneBinary();
+
+// A whole file as text; empty if it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace vortane::desktop

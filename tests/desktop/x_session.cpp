@@ -1,0 +1,399 @@
+#include "tests/desktop/x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace vortane::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Windows come and go while the tests look at them; a window gone is no fault of the test's.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+constexpr long kWatchedEvents = StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask;
+
+// Reads the number a server writes on -displayfd once it takes clients.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  std::string number;
+  while (number.find('\n') == std::string::npos) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd readable{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
+    char chunk[16];
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got <= 0) break;
+    number.append(chunk, static_cast<std::size_t>(got));
+  }
+  number.erase(std::remove(number.begin(), number.end(), '\n'), number.end());
+  return number;
+}
+
+std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
+  const unsigned long top = mask >> std::countr_zero(mask);
+  return static_cast<std::uint8_t>(value * 255 / top);
+}
+
+}  // namespace
+
+std::string NameOf(WindowManager window_manager) {
+  return window_manager == WindowManager::kOpenbox ? "UnderOpenbox" : "WithoutWindowManager";
+}
+
+Image::Image(int width, int height, std::vector<Rgb> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+int Image::Count(Rgb colour) const {
+  return static_cast<int>(std::count(pixels_.begin(), pixels_.end(), colour));
+}
+
+XSession::XSession(WindowManager window_manager, ScreenSize screen) : screen_(screen) {
+  XSetErrorHandler(IgnoreErrors);
+  StartXvfb();
+  if (window_manager == WindowManager::kOpenbox) StartOpenbox();
+}
+
+XSession::~XSession() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+  if (window_manager_) window_manager_->Stop();
+  if (xvfb_) xvfb_->Stop();
+}
+
+void XSession::StartXvfb() {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) throw std::runtime_error("no pipe for Xvfb");
+  const std::string size =
+      std::to_string(screen_.width) + "x" + std::to_string(screen_.height) + "x24";
+  xvfb_ = std::make_unique<ChildProcess>(
+      "Xvfb",
+      std::vector<std::string>{"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", size,
+                               "-nolisten", "tcp", "-noreset"},
+      ChangedEnvironment({}), ChildOutput{"", (scratch_.Path() / "xvfb.log").string()},
+      std::vector<int>{pipe_fds[1]});
+  close(pipe_fds[1]);
+  const std::string number = ReadDisplayNumber(pipe_fds[0], kPatience);
+  close(pipe_fds[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb did not start");
+  display_name_ = ":" + number;
+  display_ = XOpenDisplay(display_name_.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot connect to Xvfb");
+  root_ = DefaultRootWindow(display_);
+  int damage_error_base = 0;
+  if (!XDamageQueryExtension(display_, &damage_event_base_, &damage_error_base)) {
+    throw std::runtime_error("Xvfb has no DAMAGE extension");
+  }
+  XSelectInput(display_, root_, kWatchedEvents);
+}
+
+void XSession::StartOpenbox() {
+  const std::filesystem::path home = scratch_.Path() / "openbox";
+  std::filesystem::create_directories(home);
+  window_manager_ = std::make_unique<ChildProcess>(
+      "openbox", std::vector<std::string>{"--sm-disable"},
+      ChangedEnvironment({{"DISPLAY", display_name_},
+                          {"HOME", home.string()},
+                          {"XDG_CONFIG_HOME", (home / "config").string()},
+                          {"XDG_CACHE_HOME", (home / "cache").string()},
+                          {"XDG_DATA_HOME", (home / "data").string()}}),
+      ChildOutput{(scratch_.Path() / "openbox.log").string(),
+                  (scratch_.Path() / "openbox.errors").string()});
+  // A window manager names itself on the root window once it manages the screen.
+  const bool managing =
+      WaitUntil([this] { return !Numbers(root_, "_NET_SUPPORTING_WM_CHECK").empty(); });
+  if (!managing) throw std::runtime_error("openbox did not start");
+}
+
+bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  while (!done()) {
+    if (!WaitForEvents(deadline)) return done();
+  }
+  return true;
+}
+
+bool XSession::WaitForEvents(Clock::time_point deadline) {
+  XFlush(display_);
+  while (XPending(display_) == 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()) + 1);
+  }
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    Handle(&event);
+  }
+  return true;
+}
+
+void XSession::Handle(const void* any) {
+  const auto& event = *static_cast<const XEvent*>(any);
+  if (event.type == CreateNotify) SelectEvents(event.xcreatewindow.window);
+  if (event.type == ReparentNotify) SelectEvents(event.xreparent.window);
+  if (event.type == damage_event_base_ + XDamageNotify) {
+    const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+    // Takes the damage away so that the next paint is told again.
+    XDamageSubtract(display_, damage.damage, 0, 0);
+  }
+}
+
+void XSession::SelectEvents(XWindowId window) { XSelectInput(display_, window, kWatchedEvents); }
+
+void XSession::Watch(XWindowId window) {
+  SelectEvents(window);
+  XDamageCreate(display_, window, XDamageReportNonEmpty);
+  XFlush(display_);
+}
+
+std::string XSession::Title(XWindowId window) {
+  const long utf8 = Intern("UTF8_STRING");
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display_, window, Intern("_NET_WM_NAME"), 0, 1024, False, utf8, &type,
+                         &format, &items, &after, &data) == Success &&
+      data != nullptr) {
+    title.assign(reinterpret_cast<char*>(data), items);
+    XFree(data);
+  }
+  if (!title.empty()) return title;
+  char* name = nullptr;
+  if (XFetchName(display_, window, &name) && name != nullptr) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+std::optional<XWindowId> XSession::FindIn(XWindowId parent, std::string_view title, int depth) {
+  Window root_return = 0;
+  Window parent_return = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display_, parent, &root_return, &parent_return, &children, &count)) return {};
+  std::optional<XWindowId> found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    // Whatever is looked at is listened to, so that a later rename or map wakes the wait.
+    SelectEvents(children[i]);
+    XWindowAttributes attributes;
+    const bool mapped = XGetWindowAttributes(display_, children[i], &attributes) &&
+                        attributes.map_state == IsViewable;
+    if (mapped && Title(children[i]) == title) {
+      found = children[i];
+    } else if (depth > 0) {
+      found = FindIn(children[i], title, depth - 1);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+std::vector<XWindowId> XSession::MappedTopLevels() {
+  Window root_return = 0;
+  Window parent_return = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<XWindowId> mapped;
+  if (!XQueryTree(display_, root_, &root_return, &parent_return, &children, &count)) return mapped;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) &&
+        attributes.map_state == IsViewable) {
+      mapped.push_back(children[i]);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return mapped;
+}
+
+std::optional<XWindowId> XSession::FindWindow(std::string_view title) {
+  // A window manager puts each top-level window into a frame of its own, one level down.
+  return FindIn(root_, title, 1);
+}
+
+std::optional<XWindowId> XSession::WaitForWindow(std::string_view title,
+                                                 std::chrono::milliseconds timeout) {
+  std::optional<XWindowId> found;
+  WaitUntil([&] { return (found = FindWindow(title)).has_value(); }, timeout);
+  if (found) Watch(*found);
+  return found;
+}
+
+XWindowId XSession::ActiveWindow() {
+  const std::vector<long> active = Numbers(root_, "_NET_ACTIVE_WINDOW");
+  return active.empty() ? 0 : static_cast<XWindowId>(active.front());
+}
+
+void XSession::AskToMove(XWindowId window, Point outer) {
+  // _NET_MOVERESIZE_WINDOW: north-west gravity places the frame's corner; x and y given; from a
+  // pager.
+  constexpr long kNorthWest = 1;
+  constexpr long kXAndY = (1 << 8) | (1 << 9);
+  constexpr long kFromPager = 2L << 12;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = static_cast<::Atom>(Intern("_NET_MOVERESIZE_WINDOW"));
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = kNorthWest | kXAndY | kFromPager;
+  event.xclient.data.l[1] = outer.x;
+  event.xclient.data.l[2] = outer.y;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
+void XSession::GiveKeyboardTo(XWindowId window) {
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
+}
+
+Rect XSession::ClientRect(XWindowId window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, window, &attributes);
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
+  return {x, y, attributes.width, attributes.height};
+}
+
+std::optional<FrameExtents> XSession::FrameExtentsOf(XWindowId window) {
+  const std::vector<long> extents = Numbers(window, "_NET_FRAME_EXTENTS");
+  if (extents.size() != 4) return {};
+  return FrameExtents{static_cast<int>(extents[0]), static_cast<int>(extents[1]),
+                      static_cast<int>(extents[2]), static_cast<int>(extents[3])};
+}
+
+Rect XSession::OuterRect(XWindowId window) {
+  const Rect client = ClientRect(window);
+  const FrameExtents frame = FrameExtentsOf(window).value_or(FrameExtents{});
+  return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+          client.height + frame.top + frame.bottom};
+}
+
+SizeHints XSession::NormalHints(XWindowId window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  SizeHints result;
+  if (!XGetWMNormalHints(display_, window, &hints, &supplied)) return result;
+  if (hints.flags & PMinSize) {
+    result.min_width = hints.min_width;
+    result.min_height = hints.min_height;
+  }
+  if (hints.flags & PMaxSize) {
+    result.max_width = hints.max_width;
+    result.max_height = hints.max_height;
+  }
+  return result;
+}
+
+std::vector<long> XSession::Numbers(XWindowId window, const char* property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> numbers;
+  if (XGetWindowProperty(display_, window, Intern(property), 0, 1024, False, AnyPropertyType, &type,
+                         &format, &items, &after, &data) != Success ||
+      data == nullptr) {
+    return numbers;
+  }
+  // Xlib hands 32-bit items over as longs.
+  if (format == 32) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    numbers.assign(values, values + items);
+  }
+  XFree(data);
+  return numbers;
+}
+
+std::string XSession::AtomName(long atom) {
+  char* name = XGetAtomName(display_, static_cast<Atom>(atom));
+  if (name == nullptr) return {};
+  std::string result = name;
+  XFree(name);
+  return result;
+}
+
+std::vector<std::string> XSession::AtomNames(XWindowId window, const char* property) {
+  std::vector<std::string> names;
+  for (const long atom : Numbers(window, property)) names.push_back(AtomName(atom));
+  return names;
+}
+
+long XSession::Intern(const char* name) {
+  return static_cast<long>(XInternAtom(display_, name, False));
+}
+
+Image XSession::Grab(Rect area) {
+  XImage* image = XGetImage(display_, root_, area.x, area.y, static_cast<unsigned>(area.width),
+                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+  if (image == nullptr) throw std::runtime_error("cannot read the screen");
+  std::vector<Rgb> pixels;
+  pixels.reserve(static_cast<std::size_t>(area.width * area.height));
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      pixels.push_back({Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
+                        Channel(pixel, image->blue_mask)});
+    }
+  }
+  XDestroyImage(image);
+  return {area.width, area.height, std::move(pixels)};
+}
+
+void XSession::MoveMouse(Point to) {
+  XTestFakeMotionEvent(display_, -1, to.x, to.y, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::Click(Point at, unsigned button) {
+  PressButton(at, button);
+  ReleaseButton(button);
+}
+
+void XSession::PressButton(Point at, unsigned button) {
+  MoveMouse(at);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::ReleaseButton(unsigned button) {
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::PressKey(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
+  auto send = [this](unsigned long symbol, bool down) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), down ? True : False,
+                      CurrentTime);
+    XSync(display_, False);
+  };
+  for (const unsigned long modifier : modifiers) send(modifier, true);
+  send(keysym, true);
+  send(keysym, false);
+  for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
+    send(*modifier, false);
+  }
+}
+
+}  // namespace vortane::desktop

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/desktop/child_process.h"
+#include "tests/desktop/temp_folder.h"
+
+// As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
+typedef struct _XDisplay Display;
+
+namespace vortane::desktop {
+
+using XWindowId = unsigned long;
+
+// How long a wait for the program or the servers lasts before a test gives up: generous, since
+// the program under test may be built with sanitizers on a busy machine.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(20);
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const Point& point) {
+  return out << point.x << "," << point.y;
+}
+
+// A rectangle on the screen, in pixels of the X server.
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+  int Right() const { return x + width; }    // one past the last column
+  int Bottom() const { return y + height; }  // one past the last row
+  Point Centre() const { return {x + width / 2, y + height / 2}; }
+  Point TopLeft() const { return {x, y}; }
+};
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+  return out << rect.width << "x" << rect.height << " at " << rect.TopLeft();
+}
+
+// What a window manager adds around a window: _NET_FRAME_EXTENTS.
+struct FrameExtents {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  bool operator==(const FrameExtents&) const = default;
+};
+
+// WM_NORMAL_HINTS as far as the tests ask: zero where the window gives no such hint.
+struct SizeHints {
+  int min_width = 0;
+  int min_height = 0;
+  int max_width = 0;
+  int max_height = 0;
+};
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// Pixels read back from the screen, row by row.
+class Image {
+ public:
+  Image(int width, int height, std::vector<Rgb> pixels);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  // How many pixels of the image have this colour.
+  int Count(Rgb colour) const;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Rgb> pixels_;
+};
+
+enum class WindowManager : std::uint8_t { kNone, kOpenbox };
+// For the names of tests that run with and without a window manager.
+std::string NameOf(WindowManager window_manager);
+inline void PrintTo(WindowManager window_manager, std::ostream* out) {
+  *out << NameOf(window_manager);
+}
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 1024;
+};
+
+// A private X server (Xvfb on a display number it picks itself), with or without openbox, and
+// one connection to it. Everything stops when the object goes.
+class XSession {
+ public:
+  explicit XSession(WindowManager window_manager, ScreenSize screen = {});
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // For DISPLAY, as ":7".
+  const std::string& DisplayName() const { return display_name_; }
+  Display* Connection() const { return display_; }
+  ScreenSize Screen() const { return screen_; }
+
+  // Waits until done() holds, asking it again after every event from the server (windows made,
+  // mapped, moved, renamed, drawn into), or until the time is up; says whether it came true.
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kPatience);
+
+  // A mapped top-level window with this title (_NET_WM_NAME, else WM_NAME), if there is one.
+  std::optional<XWindowId> FindWindow(std::string_view title);
+  // Waits for such a window to appear, and from then on hears of its moves and paints.
+  std::optional<XWindowId> WaitForWindow(std::string_view title,
+                                         std::chrono::milliseconds timeout = kPatience);
+  // Hears of the window's moves, property changes and paints from now on.
+  void Watch(XWindowId window);
+  // The windows mapped straight on the root: frames, menus, and windows without a manager.
+  std::vector<XWindowId> MappedTopLevels();
+  // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
+  XWindowId ActiveWindow();
+  // Asks the window manager, as a pager does, to move the window's outer frame to a place.
+  void AskToMove(XWindowId window, Point outer);
+  // Gives the window the keyboard, as a window manager would; for a session without one.
+  void GiveKeyboardTo(XWindowId window);
+
+  // The window's client area on the screen.
+  Rect ClientRect(XWindowId window);
+  // _NET_FRAME_EXTENTS, once a window manager has set it.
+  std::optional<FrameExtents> FrameExtentsOf(XWindowId window);
+  // The client area grown by the frame, or the client area where there is no frame.
+  Rect OuterRect(XWindowId window);
+  SizeHints NormalHints(XWindowId window);
+  // A property of 32-bit items (CARDINAL, ATOM or the like) as numbers; empty if it is not set.
+  std::vector<long> Numbers(XWindowId window, const char* property);
+  // An ATOM list property (such as _NET_WM_ALLOWED_ACTIONS) as the atoms' names.
+  std::vector<std::string> AtomNames(XWindowId window, const char* property);
+  std::string AtomName(long atom);
+
+  // The pixels of a part of the screen, as the server shows them.
+  Image Grab(Rect area);
+
+  // Real input, through the XTEST extension: the server cannot tell it from a user's.
+  void MoveMouse(Point to);
+  void Click(Point at, unsigned button = 1);
+  // A button held down and let go, for a drag; the test waits for its effect in between.
+  void PressButton(Point at, unsigned button = 1);
+  void ReleaseButton(unsigned button = 1);
+  // Presses and releases a key by its keysym (X11/keysym.h), with modifiers held around it.
+  void PressKey(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+
+ private:
+  void StartXvfb();
+  void StartOpenbox();
+  bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
+  void Handle(const void* event);
+  void SelectEvents(XWindowId window);
+  std::optional<XWindowId> FindIn(XWindowId parent, std::string_view title, int depth);
+  std::string Title(XWindowId window);
+  long Intern(const char* name);
+
+  ScreenSize screen_;
+  TempFolder scratch_;
+  std::unique_ptr<ChildProcess> xvfb_;
+  std::unique_ptr<ChildProcess> window_manager_;
+  std::string display_name_;
+  Display* display_ = nullptr;
+  XWindowId root_ = 0;
+  int damage_event_base_ = 0;
+};
+
+}  // namespace vortane::desktop

@@ -1,0 +1,70 @@
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vortane {
+namespace {
+
+struct Answer {
+  std::optional<int> exit_code;
+  std::string out;
+  std::string err;
+};
+
+Answer Answered(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::optional<int> exit_code = AnswerCommandLine(arguments, out, err);
+  return {exit_code, out.str(), err.str()};
+}
+
+TEST(CommandLine, WithoutArgumentsTheTableOpensAndNothingIsPrinted) {
+  const Answer answer = Answered({});
+  EXPECT_FALSE(answer.exit_code);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLine, VersionPrintsTheProgramAndItsVersionOnOneLine) {
+  const Answer answer = Answered({"--version"});
+  EXPECT_EQ(answer.exit_code, kExitAnswered);
+  EXPECT_EQ(answer.out, "vortane 1.2.1\n");
+  EXPECT_EQ(answer.err, "");
+}
+
+TEST(CommandLine, HelpNamesBothOptionsOnStandardOutput) {
+  const Answer answer = Answered({"--help"});
+  EXPECT_EQ(answer.exit_code, kExitAnswered);
+  EXPECT_TRUE(answer.out.starts_with("Usage: vortane [--help | --version]\n")) << answer.out;
+  EXPECT_NE(answer.out.find("  --version  "), std::string::npos) << answer.out;
+  EXPECT_EQ(answer.err, "");
+}
+
+struct Refusal {
+  std::vector<std::string> arguments;
+  std::string named;
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedCommandLine, IsOneLineOnStandardErrorThatNamesTheWordAndExitsWithTwo) {
+  const Answer answer = Answered(GetParam().arguments);
+  EXPECT_EQ(answer.exit_code, kExitUsage);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err,
+            "vortane: unknown option '" + GetParam().named + "' (try vortane --help)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, RefusedCommandLine,
+    ::testing::Values(Refusal{{"--fullscreen"}, "--fullscreen"}, Refusal{{"-v"}, "-v"},
+                      Refusal{{"-platform", "offscreen"}, "-platform"}, Refusal{{"table"}, "table"},
+                      Refusal{{"--version", "--help"}, "--help"},
+                      Refusal{{"--help", "extra"}, "extra"}, Refusal{{""}, ""}));
+
+}  // namespace
+}  // namespace vortane

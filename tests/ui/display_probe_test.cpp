@@ -1,0 +1,90 @@
+#include "ui/display_probe.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace vortane {
+namespace {
+
+// A display number that no local X server listens on.
+std::string SilentXDisplay() {
+  int number = 900;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+  return ":" + std::to_string(number);
+}
+
+// A listening socket in a folder of its own, as a Wayland compositor keeps in its runtime folder.
+class Compositor {
+ public:
+  Compositor() : folder_(std::filesystem::temp_directory_path() / "vortane-probe-XXXXXX") {
+    std::string pattern = folder_.string();
+    folder_ = mkdtemp(pattern.data());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (folder_ / kName).string();
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(fd_, 16);
+  }
+  ~Compositor() {
+    close(fd_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static constexpr char kName[] = "wayland-7";
+  std::string Folder() const { return folder_.string(); }
+
+ private:
+  std::filesystem::path folder_;
+  int fd_ = -1;
+};
+
+TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
+  const std::string silent = SilentXDisplay();
+  const std::optional<std::string> message = NoDisplayMessage({"", silent, "", ""});
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "vortane: no display to open the table on: no X server answers at DISPLAY '" +
+                          silent + "' and no Wayland compositor at WAYLAND_DISPLAY unset");
+  EXPECT_EQ(message->find('\n'), std::string::npos);
+}
+
+TEST(DisplayProbe, AnUnsetDisplayIsNamedAsUnset) {
+  const std::optional<std::string> message = NoDisplayMessage({"xcb", "", "", ""});
+  ASSERT_TRUE(message);
+  EXPECT_NE(message->find("DISPLAY unset"), std::string::npos) << *message;
+}
+
+TEST(DisplayProbe, APlatformThatNeedsNoDisplayServerIsLeftToTheToolkit) {
+  for (const char* platform : {"offscreen", "minimal", "vnc", "xcb;offscreen"}) {
+    SCOPED_TRACE(platform);
+    EXPECT_FALSE(NoDisplayMessage({platform, SilentXDisplay(), "", ""}));
+  }
+}
+
+TEST(DisplayProbe, AWaylandCompositorThatAnswersLetsTheTableOpenWhereWaylandMayBeUsed) {
+  const Compositor compositor;
+  const std::string silent = SilentXDisplay();
+  EXPECT_FALSE(NoDisplayMessage({"", silent, Compositor::kName, compositor.Folder()}));
+  EXPECT_FALSE(NoDisplayMessage({"wayland", "", Compositor::kName, compositor.Folder()}));
+  EXPECT_FALSE(NoDisplayMessage({"xcb;wayland", silent, Compositor::kName, compositor.Folder()}));
+  // Asked for X alone, a compositor is no help.
+  EXPECT_TRUE(NoDisplayMessage({"xcb", silent, Compositor::kName, compositor.Folder()}));
+}
+
+TEST(DisplayProbe, AWaylandNameWithoutACompositorBehindItDoesNotAnswer) {
+  const Compositor compositor;
+  EXPECT_TRUE(WaylandCompositorAnswers(Compositor::kName, compositor.Folder()));
+  EXPECT_FALSE(WaylandCompositorAnswers("wayland-8", compositor.Folder()));
+  EXPECT_FALSE(WaylandCompositorAnswers(Compositor::kName, ""));
+  EXPECT_TRUE(WaylandCompositorAnswers(compositor.Folder() + "/" + Compositor::kName, ""));
+}
+
+}  // namespace
+}  // namespace vortane

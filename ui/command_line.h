@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vortane {
+
+// The exit codes of a start that ends before the table opens.
+inline constexpr int kExitAnswered = 0;
+inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitUsage = 2;
+
+// The game takes no options but the two every program answers: --version and --help print to
+// standard output; anything else is refused with one line on standard error. Returns the exit
+// code when the program ends here, nothing when the table is to open.
+std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                                     std::ostream& err);
+
+// The same for main's own arguments, on the process's standard streams.
+std::optional<int> AnswerCommandLine(int argc, char** argv);
+
+}  // namespace vortane
