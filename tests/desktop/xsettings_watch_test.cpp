@@ -4,8 +4,6 @@
 #include "ui/xsettings_watch.h"
 
 #include <gtest/gtest.h>
-// After GoogleTest, whose names Xlib's macros would take over.
-#include <X11/Xlib.h>
 
 #include <chrono>
 #include <optional>
@@ -13,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/desktop/server_grab.h"
 #include "tests/desktop/x_session.h"
 #include "tests/desktop/xsettings_owner.h"
 #include "tests/support/hang_guard.h"
@@ -101,19 +100,12 @@ TEST_F(XSettingsWatchTest, AServerThatStopsAnsweringHoldsItOnlyAMomentAndIsAsked
   // The owner tells of a change, and then the server serves the test alone, as a server that
   // hangs before it answers the watch's questions.
   owner->Publish(SettingsNaming("forest"));
-  XGrabServer(session.Connection());
-  XSync(session.Connection(), False);
+  std::optional<ServerGrab> grab(std::in_place, session);
   std::optional<std::string> theme;
-  const auto took = testing::TimeWithoutHanging(
-      [&] {
-        XUngrabServer(session.Connection());
-        XFlush(session.Connection());
-      },
-      [&] { theme = Theme(); });
+  const auto took = testing::TimeWithoutHanging([&] { grab->Release(); }, [&] { theme = Theme(); });
   EXPECT_LT(took, kAMoment);
   EXPECT_EQ(theme, "ocean") << "what was last read";
-  XUngrabServer(session.Connection());
-  XSync(session.Connection(), False);
+  grab.reset();
 
   owner->Publish(SettingsNaming("meadow"));
   XSettingsWatch newcomer(session.DisplayName());
