@@ -27,8 +27,11 @@ using desktop::WindowManager;
 using desktop::XSession;
 using desktop::XSettingsOwner;
 
+// The first bell of a count-up may come late, when the bell's thread first connects or uploads a
+// new theme's bell, and run into the second: one sound for two credits.
+constexpr int kLateFirstBells = 1;
 // The credits whose bells the bell's thread may hold up while it waits for an X server that has
-// stopped answering, beyond the one it plays late.
+// stopped answering: they make the late first bell.
 constexpr int kCreditsInAQuarterSecond = 3;
 
 // Before main, and so before any thread of the program could read the environment.
@@ -77,8 +80,8 @@ class BellTheme : public SoundingTable {
     return heard;
   }
   void ExpectTheSquareBell(const HeardCountUp& heard) {
-    EXPECT_GE(heard.square_bells, kWin - kSilentWindowsAllowed) << heard;
-    EXPECT_EQ(heard.other_sounds, 0) << heard;
+    EXPECT_GE(heard.square_bells, kWin - 2 * kLateFirstBells) << heard;
+    EXPECT_LE(heard.other_sounds, kLateFirstBells) << heard;
   }
   void ExpectTheFreedesktopBell(const HeardCountUp& heard) {
     EXPECT_EQ(heard.square_bells, 0) << heard;
@@ -140,8 +143,8 @@ TEST_F(BellTheme, KeepsRingingInItsThemeWhenTheXServerStopsAnswering) {
   owner->Publish(SettingsWithoutATheme());
   const desktop::ServerGrab grab(x);
   const HeardCountUp heard = CountUp();
-  EXPECT_GE(heard.square_bells, kWin - kSilentWindowsAllowed - kCreditsInAQuarterSecond) << heard;
-  EXPECT_LE(heard.other_sounds, 1) << heard;
+  EXPECT_GE(heard.square_bells, kWin - kCreditsInAQuarterSecond - 2 * kLateFirstBells) << heard;
+  EXPECT_LE(heard.other_sounds, kLateFirstBells) << heard;
 }
 
 }  // namespace
