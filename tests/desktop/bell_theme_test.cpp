@@ -92,20 +92,22 @@ class BellTheme : public SoundingTable {
   std::optional<XSettingsOwner> owner;
 };
 
+enum class Bell : std::uint8_t { kSquare, kFreedesktop };
+
 // What the desktop says of the sound theme, and which bell that gives.
 struct DesktopCase {
   const char* name;
   std::optional<std::vector<std::uint8_t>> settings;  // none without a settings owner
-  bool square_bell;
+  Bell bell;
 };
 
 void PrintTo(const DesktopCase& desktop, std::ostream* out) { *out << desktop.name; }
 
 const std::array<DesktopCase, 4> kDesktopCases{{
-    {"NamesTheSquareBellTheme", SettingsNaming(kSquareBellTheme), true},
-    {"NamesNoTheme", SettingsWithoutATheme(), false},
-    {"NamesAThemeWithoutABell", SettingsNaming("vortane-no-such-theme"), false},
-    {"HasNoSettingsOwner", std::nullopt, false},
+    {"NamesTheSquareBellTheme", SettingsNaming(kSquareBellTheme), Bell::kSquare},
+    {"NamesNoTheme", SettingsWithoutATheme(), Bell::kFreedesktop},
+    {"NamesAThemeWithoutABell", SettingsNaming("vortane-no-such-theme"), Bell::kFreedesktop},
+    {"HasNoSettingsOwner", std::nullopt, Bell::kFreedesktop},
 }};
 
 class EachDesktop : public BellTheme, public ::testing::WithParamInterface<DesktopCase> {};
@@ -113,7 +115,7 @@ class EachDesktop : public BellTheme, public ::testing::WithParamInterface<Deskt
 TEST_P(EachDesktop, GivesTheCountUpTheBellOfTheThemeItNames) {
   if (GetParam().settings) owner.emplace(x, *GetParam().settings);
   const HeardCountUp heard = CountUp();
-  if (GetParam().square_bell) {
+  if (GetParam().bell == Bell::kSquare) {
     ExpectTheSquareBell(heard);
   } else {
     ExpectTheFreedesktopBell(heard);
