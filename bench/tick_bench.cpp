@@ -118,7 +118,7 @@ void BM_BellPlayedOnTheCallingThread(benchmark::State& state) {
   server.PointClientsHere();
   CanberraBell bell("tick_bench", "tick_bench");
   for (auto _ : state) {
-    if (!bell.Play()) {
+    if (!bell.Play("freedesktop")) {
       state.SkipWithError("the sound server played no bell");
       return;
     }

@@ -31,18 +31,27 @@ bool CanberraBell::Connect() {
     Disconnect();
     return false;
   }
-  // Uploaded once, the bell is then started by name on the server and never streamed again.
-  ca_context_cache(context_, CA_PROP_EVENT_ID, kBellEvent, nullptr);
   return true;
 }
 
 void CanberraBell::Disconnect() {
   if (context_ != nullptr) ca_context_destroy(context_);
   context_ = nullptr;
+  uploaded_theme_.reset();
 }
 
-bool CanberraBell::Play() {
+void CanberraBell::Upload(const std::string& theme) {
+  ca_context_change_props(context_, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str(), nullptr);
+  // Uploaded once, the bell is then started by name on the server and never streamed again. The
+  // server keeps its samples by the event's name alone and plays the one uploaded last, whatever
+  // theme a later bell names: a new theme's bell is only heard once it is uploaded in its turn.
+  ca_context_cache(context_, CA_PROP_EVENT_ID, kBellEvent, nullptr);
+  uploaded_theme_ = theme;
+}
+
+bool CanberraBell::Play(const std::string& theme) {
   if (context_ == nullptr && !Connect()) return false;
+  if (uploaded_theme_ != theme) Upload(theme);
   const int played =
       ca_context_play(context_, kBellId, CA_PROP_EVENT_ID, kBellEvent, CA_PROP_EVENT_DESCRIPTION,
                       kBellDescription, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/canberra_bell.h"
+#include "ui/xsettings_watch.h"
 
 namespace vortane {
 namespace {
@@ -16,6 +17,11 @@ namespace {
 // A bell already on its way takes a few milliseconds; a server that has stopped answering may
 // hold it for half a minute, and the program does not wait that long to end.
 constexpr std::chrono::milliseconds kPatienceAtEnd{250};
+
+// Where desktops name the player's sound theme for every program, as GTK reads it.
+constexpr char kSoundThemeSetting[] = "Net/SoundThemeName";
+// The theme every desktop falls back on, and libcanberra's own choice when told of none.
+constexpr char kDefaultSoundTheme[] = "freedesktop";
 
 }  // namespace
 
@@ -84,7 +90,10 @@ DesktopSound::~DesktopSound() {
 
 void DesktopSound::Ring() {
   // The thread starts at the first bell: a game without a win opens no connection to the server.
-  if (!player_.joinable()) player_ = std::thread(&DesktopSound::Serve, line_);
+  if (!player_.joinable()) {
+    player_ =
+        std::thread(&DesktopSound::Serve, line_, qEnvironmentVariable("DISPLAY").toStdString());
+  }
   {
     const std::lock_guard lock(line_->mutex);
     line_->wanted = true;
@@ -92,11 +101,16 @@ void DesktopSound::Ring() {
   line_->changed.notify_all();
 }
 
-void DesktopSound::Serve(std::shared_ptr<BellLine> line) {
+void DesktopSound::Serve(std::shared_ptr<BellLine> line, std::string x_display) {
   {
+    // The desktop names the sound theme on the X server, even a Wayland desktop for the programs
+    // on its X server, and may name another while the game runs.
+    XSettingsWatch desktop(x_display);
     CanberraBell bell(line->application_name, line->application_id);
     while (line->AwaitBell()) {
-      if (!bell.Play()) line->RingFallback();
+      const std::string theme =
+          StringSetting(desktop.Current(), kSoundThemeSetting).value_or(kDefaultSoundTheme);
+      if (!bell.Play(theme)) line->RingFallback();
     }
   }
   line->MarkEnded();

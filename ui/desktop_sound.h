@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QObject>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace vortane {
 
-// The count-up's beep as today's desktops play it: the sound theme's "bell" event through the
-// sound server, or the X bell where nothing can be played that way. Ring() only hands the bell
-// over to a thread of its own and never waits for the sound server, so every tick of the count-up
-// keeps its pace whether the server answers at once, late, or never.
+// The count-up's beep as today's desktops play it: the "bell" event of the player's sound theme
+// through the sound server, or the X bell where nothing can be played that way. Ring() only hands
+// the bell over to a thread of its own and never waits for the sound server, so every tick of the
+// count-up keeps its pace whether the server answers at once, late, or never.
 class DesktopSound {
  public:
   // Called on the event thread for each bell that the sound server could not play.
@@ -25,7 +26,9 @@ class DesktopSound {
 
  private:
   struct BellLine;
-  static void Serve(std::shared_ptr<BellLine> line);
+  // Plays the bells on the sound's own thread, in the theme that the desktop of that X display
+  // names at each bell.
+  static void Serve(std::shared_ptr<BellLine> line, std::string x_display);
 
   // Lives on the event thread, so that the fallback rings there.
   QObject fallback_receiver_;

@@ -144,9 +144,9 @@ void PulseServer::Listen(int pipe) {
   ::close(pipe);
 }
 
-int PulseServer::LoudestBetween(SteadyTime from, SteadyTime to) const {
+std::vector<std::int16_t> PulseServer::PlayedBetween(SteadyTime from, SteadyTime to) const {
   const std::lock_guard lock(heard_mutex_);
-  int loudest = 0;
+  std::vector<std::int16_t> played;
   for (const Stretch& stretch : heard_) {
     const auto count = static_cast<std::ptrdiff_t>(stretch.samples.size());
     const SteadyTime first_played = stretch.read_at - kSamplePeriod * (count - 1);
@@ -157,9 +157,17 @@ int PulseServer::LoudestBetween(SteadyTime from, SteadyTime to) const {
     const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(
         (to - first_played + kSamplePeriod - std::chrono::nanoseconds{1}) / kSamplePeriod, 0,
         count);
-    for (std::ptrdiff_t i = begin; i < end; ++i) {
-      loudest = std::max(loudest, std::abs(int{stretch.samples[static_cast<std::size_t>(i)]}));
+    if (begin < end) {
+      played.insert(played.end(), stretch.samples.begin() + begin, stretch.samples.begin() + end);
     }
+  }
+  return played;
+}
+
+int PulseServer::LoudestBetween(SteadyTime from, SteadyTime to) const {
+  int loudest = 0;
+  for (const std::int16_t sample : PlayedBetween(from, to)) {
+    loudest = std::max(loudest, std::abs(int{sample}));
   }
   return loudest;
 }

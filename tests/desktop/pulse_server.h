@@ -46,6 +46,8 @@ class PulseServer {
   void Freeze();
   void Thaw();
 
+  // The samples the sink played between the two moments, in the order it played them.
+  std::vector<std::int16_t> PlayedBetween(SteadyTime from, SteadyTime to) const;
   // The largest magnitude of any sample the sink played between the two moments.
   int LoudestBetween(SteadyTime from, SteadyTime to) const;
   // Waits until the sink has played past the moment, or gives false after a generous while.

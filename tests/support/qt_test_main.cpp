@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
   // none to reach; the tests that listen to the bell start and name a server of their own.
   qputenv("PULSE_SERVER", "unix:/nonexistent/vortane-tests/native");
   qputenv("CANBERRA_DRIVER", "pulse");
+  // The bell asks the X server for the player's sound theme; the tests that hear the theme start
+  // and name an X server of their own, and the others reach none.
+  qunsetenv("DISPLAY");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

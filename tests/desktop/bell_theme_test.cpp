@@ -1,0 +1,153 @@
+// The count-up's bell in the sound theme the desktop names: the theme's own bell where the
+// settings owner of the X server names one, the freedesktop bell where it names none or a theme
+// without a bell, a new theme from the next count-up on, and the bell as it was when the X server
+// stops answering.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/desktop/heard_sounds.h"
+#include "tests/desktop/server_grab.h"
+#include "tests/desktop/sounding_table.h"
+#include "tests/desktop/square_bell_theme.h"
+#include "tests/desktop/x_session.h"
+#include "tests/desktop/xsettings_owner.h"
+#include "tests/support/xsettings_property.h"
+
+namespace vortane::testing {
+namespace {
+
+using desktop::WindowManager;
+using desktop::XSession;
+using desktop::XSettingsOwner;
+
+// The first bell of a count-up may come late, when the bell's thread first connects or uploads a
+// new theme's bell, and run into the second: one sound for two credits.
+constexpr int kLateFirstBells = 1;
+// The credits whose bells the bell's thread may hold up while it waits for an X server that has
+// stopped answering: they make the late first bell.
+constexpr int kCreditsInAQuarterSecond = 3;
+
+// Before main, and so before any thread of the program could read the environment.
+const bool kSquareBellThemeInstalled = InstallSquareBellTheme();
+
+std::vector<std::uint8_t> SettingsNaming(const std::string& theme) {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/SoundThemeName", theme).Bytes();
+}
+std::vector<std::uint8_t> SettingsWithoutATheme() {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/ThemeName", "Adwaita").Bytes();
+}
+
+// What was heard of one count-up.
+struct HeardCountUp {
+  int square_bells = 0;
+  int other_sounds = 0;
+  int silent_credits = 0;
+};
+std::ostream& operator<<(std::ostream& out, const HeardCountUp& heard) {
+  return out << heard.square_bells << " square bells, " << heard.other_sounds << " other sounds, "
+             << heard.silent_credits << " silent credits";
+}
+
+class BellTheme : public SoundingTable {
+ protected:
+  BellTheme() { qputenv("DISPLAY", x.DisplayName().c_str()); }
+  ~BellTheme() override { qunsetenv("DISPLAY"); }
+  void SetUp() override {
+    SoundingTable::SetUp();
+    ASSERT_TRUE(kSquareBellThemeInstalled);
+  }
+
+  // Counts up a win of two pair at the highest bet and listens to it to its end.
+  HeardCountUp CountUp() {
+    const SteadyTime start = CollectTwoPairAtTheHighestBet();
+    EXPECT_EQ(table->session().PayoutPending, kWin);
+    EXPECT_LT(WaitForTheCountUpToEnd(start), kCountUp + kLateness);
+    // Beyond the last bell's end.
+    const SteadyTime after = start + kCountUp + milliseconds(150);
+    EXPECT_TRUE(server.WaitUntilHeardUntil(after));
+    HeardCountUp heard;
+    for (const HeardSound& sound : SoundsIn(server.PlayedBetween(start, after))) {
+      ++(IsTheSquareBell(sound) ? heard.square_bells : heard.other_sounds);
+    }
+    heard.silent_credits = SilentCreditWindows(start);
+    return heard;
+  }
+  void ExpectTheSquareBell(const HeardCountUp& heard) {
+    EXPECT_GE(heard.square_bells, kWin - 2 * kLateFirstBells) << heard;
+    EXPECT_LE(heard.other_sounds, kLateFirstBells) << heard;
+  }
+  void ExpectTheFreedesktopBell(const HeardCountUp& heard) {
+    EXPECT_EQ(heard.square_bells, 0) << heard;
+    EXPECT_LE(heard.silent_credits, kSilentWindowsAllowed) << heard;
+  }
+
+  XSession x{WindowManager::kNone};
+  std::optional<XSettingsOwner> owner;
+};
+
+enum class Bell : std::uint8_t { kSquare, kFreedesktop };
+
+// What the desktop says of the sound theme, and which bell that gives.
+struct DesktopCase {
+  const char* name;
+  std::optional<std::vector<std::uint8_t>> settings;  // none without a settings owner
+  Bell bell;
+};
+
+void PrintTo(const DesktopCase& desktop, std::ostream* out) { *out << desktop.name; }
+
+const std::array<DesktopCase, 4> kDesktopCases{{
+    {"NamesTheSquareBellTheme", SettingsNaming(kSquareBellTheme), Bell::kSquare},
+    {"NamesNoTheme", SettingsWithoutATheme(), Bell::kFreedesktop},
+    {"NamesAThemeWithoutABell", SettingsNaming("vortane-no-such-theme"), Bell::kFreedesktop},
+    {"HasNoSettingsOwner", std::nullopt, Bell::kFreedesktop},
+}};
+
+class EachDesktop : public BellTheme, public ::testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(EachDesktop, GivesTheCountUpTheBellOfTheThemeItNames) {
+  if (GetParam().settings) owner.emplace(x, *GetParam().settings);
+  const HeardCountUp heard = CountUp();
+  if (GetParam().bell == Bell::kSquare) {
+    ExpectTheSquareBell(heard);
+  } else {
+    ExpectTheFreedesktopBell(heard);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, EachDesktop, ::testing::ValuesIn(kDesktopCases),
+                         [](const ::testing::TestParamInfo<DesktopCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(BellTheme, FollowsAThemeChosenWhileTheGameRunsFromTheNextCountUpOn) {
+  owner.emplace(x, SettingsWithoutATheme());
+  ExpectTheFreedesktopBell(CountUp());
+  owner->Publish(SettingsNaming(kSquareBellTheme));
+  ExpectTheSquareBell(CountUp());
+  owner->Publish(SettingsWithoutATheme());
+  ExpectTheFreedesktopBell(CountUp());
+}
+
+TEST_F(BellTheme, KeepsRingingInItsThemeWhenTheXServerStopsAnswering) {
+  owner.emplace(x, SettingsNaming(kSquareBellTheme));
+  ExpectTheSquareBell(CountUp());
+  // The owner tells of a change, and then the server serves the test alone: the bell's thread
+  // waits a quarter second for an answer, and the bells asked for meanwhile make one late bell,
+  // which may run into the next.
+  owner->Publish(SettingsWithoutATheme());
+  const desktop::ServerGrab grab(x);
+  const HeardCountUp heard = CountUp();
+  EXPECT_GE(heard.square_bells, kWin - kCreditsInAQuarterSecond - 2 * kLateFirstBells) << heard;
+  EXPECT_LE(heard.other_sounds, kLateFirstBells) << heard;
+}
+
+}  // namespace
+}  // namespace vortane::testing

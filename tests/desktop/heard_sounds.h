@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace vortane::testing {
+
+// A sound the sink played, by what tells one bell from another: how long it stayed audible and
+// how often it changed sign meanwhile.
+struct HeardSound {
+  std::chrono::microseconds length;
+  double sign_changes_per_second = 0;
+};
+
+// The sounds in a stretch of the sink's output, one after another: each ends where a few
+// milliseconds of silence follow it.
+std::vector<HeardSound> SoundsIn(const std::vector<std::int16_t>& samples);
+
+// Whether the sound is the square bell of the tests' theme: as long, and as high.
+bool IsTheSquareBell(const HeardSound& sound);
+
+}  // namespace vortane::testing

@@ -1,0 +1,17 @@
+#include "tests/desktop/server_grab.h"
+
+#include <X11/Xlib.h>
+
+namespace vortane::desktop {
+
+ServerGrab::ServerGrab(XSession& session) : display_(session.Connection()) {
+  XGrabServer(display_);
+  XSync(display_, False);
+}
+
+void ServerGrab::Release() {
+  XUngrabServer(display_);
+  XSync(display_, False);
+}
+
+}  // namespace vortane::desktop

@@ -1,0 +1,127 @@
+// The desktop's settings as the bell's thread reads them from a real X server: from an owner
+// there first or come later, after each change, from an owner that takes over or leaves, and
+// never for longer than a moment from a server that stops answering.
+#include "ui/xsettings_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/desktop/server_grab.h"
+#include "tests/desktop/x_session.h"
+#include "tests/desktop/xsettings_owner.h"
+#include "tests/support/hang_guard.h"
+#include "tests/support/xsettings_property.h"
+
+namespace vortane::desktop {
+namespace {
+
+using testing::XSettingsProperty;
+
+constexpr char kSoundTheme[] = "Net/SoundThemeName";
+// Far beyond the moment the watch may wait for an answer, far below a hang.
+constexpr std::chrono::milliseconds kAMoment{1000};
+
+// Settings as a desktop publishes them, with the sound theme among others.
+std::vector<std::uint8_t> SettingsNaming(const std::string& theme) {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String(kSoundTheme, theme).Bytes();
+}
+std::vector<std::uint8_t> SettingsWithoutATheme() {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/ThemeName", "Adwaita").Bytes();
+}
+
+class XSettingsWatchTest : public ::testing::Test {
+ protected:
+  std::optional<std::string> Theme() { return StringSetting(watch->Current(), kSoundTheme); }
+  // An owner's notice reaches the watch's own connection a moment after the owner has made its
+  // change, so the watch is asked until it tells of the theme, or a generous while has passed.
+  bool WaitForTheme(const std::optional<std::string>& theme) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (Theme() != theme) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  XSession session{WindowManager::kNone};
+  std::optional<XSettingsOwner> owner;
+  std::optional<XSettingsWatch> watch;
+};
+
+TEST_F(XSettingsWatchTest, WithNoOwnerThereAreNoSettings) {
+  watch.emplace(session.DisplayName());
+  EXPECT_TRUE(watch->Current().empty());
+}
+
+TEST_F(XSettingsWatchTest, ReadsTheSettingsOfTheOwnerThatWasThereFirst) {
+  owner.emplace(session, SettingsNaming("ocean"));
+  watch.emplace(session.DisplayName());
+  EXPECT_EQ(Theme(), "ocean");
+  EXPECT_EQ(watch->Current().size(), 2u);
+}
+
+TEST_F(XSettingsWatchTest, HearsOfAnOwnerThatComesLater) {
+  watch.emplace(session.DisplayName());
+  ASSERT_EQ(Theme(), std::nullopt);
+  owner.emplace(session, SettingsNaming("ocean"));
+  EXPECT_TRUE(WaitForTheme("ocean"));
+}
+
+TEST_F(XSettingsWatchTest, FollowsEachChangeOfTheSettings) {
+  owner.emplace(session, SettingsNaming("ocean"));
+  watch.emplace(session.DisplayName());
+  ASSERT_EQ(Theme(), "ocean");
+  owner->Publish(SettingsWithoutATheme());
+  EXPECT_TRUE(WaitForTheme(std::nullopt));
+  owner->Publish(SettingsNaming("forest"));
+  EXPECT_TRUE(WaitForTheme("forest"));
+}
+
+TEST_F(XSettingsWatchTest, FollowsAnOwnerThatTakesOverAndLosesTheSettingsOfOneThatLeaves) {
+  owner.emplace(session, SettingsNaming("ocean"));
+  watch.emplace(session.DisplayName());
+  ASSERT_EQ(Theme(), "ocean");
+  std::optional<XSettingsOwner> successor(std::in_place, session, SettingsNaming("forest"));
+  EXPECT_TRUE(WaitForTheme("forest"));
+  // The first owner has lost the selection, so nobody publishes settings any more.
+  successor.reset();
+  EXPECT_TRUE(WaitForTheme(std::nullopt));
+}
+
+TEST_F(XSettingsWatchTest, AServerThatStopsAnsweringHoldsItOnlyAMomentAndIsAskedNoMore) {
+  owner.emplace(session, SettingsNaming("ocean"));
+  watch.emplace(session.DisplayName());
+  ASSERT_EQ(Theme(), "ocean");
+  // The owner tells of a change, and then the server serves the test alone, as a server that
+  // hangs before it answers the watch's questions.
+  owner->Publish(SettingsNaming("forest"));
+  std::optional<ServerGrab> grab(std::in_place, session);
+  std::optional<std::string> theme;
+  const auto took = testing::TimeWithoutHanging([&] { grab->Release(); }, [&] { theme = Theme(); });
+  EXPECT_LT(took, kAMoment);
+  EXPECT_EQ(theme, "ocean") << "what was last read";
+  grab.reset();
+
+  owner->Publish(SettingsNaming("meadow"));
+  XSettingsWatch newcomer(session.DisplayName());
+  ASSERT_EQ(StringSetting(newcomer.Current(), kSoundTheme), "meadow");
+  EXPECT_EQ(Theme(), "ocean");
+}
+
+TEST(XSettingsWatchWithoutServer, HasNoSettingsAndTakesNoTime) {
+  const std::string gone = XSession(WindowManager::kNone).DisplayName();
+  for (const std::string& display : {gone, std::string()}) {
+    const auto start = std::chrono::steady_clock::now();
+    XSettingsWatch watch(display);
+    EXPECT_TRUE(watch.Current().empty()) << display;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kAMoment) << display;
+  }
+}
+
+}  // namespace
+}  // namespace vortane::desktop
