@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   // No display in CI: the offscreen platform must be chosen before the application exists.
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
   // The bell asks the X server for the player's sound theme; the tests that hear the theme start
   // and name an X server of their own, and the others reach none.
   qunsetenv("DISPLAY");
+  // libcanberra keeps a lookup cache of sound themes: in a folder of the run's own, not in the
+  // home of whoever runs the tests.
+  const QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
