@@ -48,11 +48,14 @@ std::vector<std::uint8_t> SettingsWithoutATheme() {
 struct HeardCountUp {
   int square_bells = 0;
   int other_sounds = 0;
+  // Of the other sounds, those not even as high as the square bell: another theme's bells.
+  int other_pitches = 0;
   int silent_credits = 0;
 };
 std::ostream& operator<<(std::ostream& out, const HeardCountUp& heard) {
-  return out << heard.square_bells << " square bells, " << heard.other_sounds << " other sounds, "
-             << heard.silent_credits << " silent credits";
+  return out << heard.square_bells << " square bells, " << heard.other_sounds << " other sounds ("
+             << heard.other_pitches << " at another pitch), " << heard.silent_credits
+             << " silent credits";
 }
 
 class BellTheme : public SoundingTable {
@@ -75,6 +78,7 @@ class BellTheme : public SoundingTable {
     HeardCountUp heard;
     for (const HeardSound& sound : SoundsIn(server.PlayedBetween(start, after))) {
       ++(IsTheSquareBell(sound) ? heard.square_bells : heard.other_sounds);
+      if (!HasTheSquareBellsPitch(sound)) ++heard.other_pitches;
     }
     heard.silent_credits = SilentCreditWindows(start);
     return heard;
@@ -141,12 +145,13 @@ TEST_F(BellTheme, KeepsRingingInItsThemeWhenTheXServerStopsAnswering) {
   ExpectTheSquareBell(CountUp());
   // The owner tells of a change, and then the server serves the test alone: the bell's thread
   // waits a quarter second for an answer, and the bells asked for meanwhile make one late bell,
-  // which may run into the next.
+  // which may run into the next; on a loaded machine more of them may. Whatever runs together,
+  // every sound is the square bell's, and the credits fall silent only while the thread waits.
   owner->Publish(SettingsWithoutATheme());
   const desktop::ServerGrab grab(x);
   const HeardCountUp heard = CountUp();
-  EXPECT_GE(heard.square_bells, kWin - kCreditsInAQuarterSecond - 2 * kLateFirstBells) << heard;
-  EXPECT_LE(heard.other_sounds, kLateFirstBells) << heard;
+  EXPECT_EQ(heard.other_pitches, 0) << heard;
+  EXPECT_LE(heard.silent_credits, kCreditsInAQuarterSecond + kSilentWindowsAllowed) << heard;
 }
 
 }  // namespace

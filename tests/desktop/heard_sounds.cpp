@@ -49,11 +49,14 @@ std::vector<HeardSound> SoundsIn(const std::vector<std::int16_t>& samples) {
   return sounds;
 }
 
+bool HasTheSquareBellsPitch(const HeardSound& sound) {
+  return std::abs(sound.sign_changes_per_second - kSquareBellSignChanges) <=
+         kSquareBellSignChangesTolerance;
+}
+
 bool IsTheSquareBell(const HeardSound& sound) {
-  return std::abs((sound.length - kSquareBellLength).count()) <=
-             kSquareBellLengthTolerance.count() &&
-         std::abs(sound.sign_changes_per_second - kSquareBellSignChanges) <=
-             kSquareBellSignChangesTolerance;
+  return HasTheSquareBellsPitch(sound) &&
+         std::abs((sound.length - kSquareBellLength).count()) <= kSquareBellLengthTolerance.count();
 }
 
 }  // namespace vortane::testing

@@ -17,7 +17,10 @@ struct HeardSound {
 // milliseconds of silence follow it.
 std::vector<HeardSound> SoundsIn(const std::vector<std::int16_t>& samples);
 
-// Whether the sound is the square bell of the tests' theme: as long, and as high.
+// Whether the sound is as high as the square bell of the tests' theme: one bell, or bells that ran
+// into one another; never a bell of another theme.
+bool HasTheSquareBellsPitch(const HeardSound& sound);
+// Whether the sound is the square bell of the tests' theme: as high, and as long.
 bool IsTheSquareBell(const HeardSound& sound);
 
 }  // namespace vortane::testing
