@@ -7,9 +7,9 @@ VORTANE_PACKAGES=(
   desktop-file-utils appstream
   libx11-dev libxcb1-dev
   pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  # The desktop tests: a private X server, a window manager, real input and paint events, and a
-  # private sound server.
-  xvfb openbox libxtst-dev libxdamage-dev pulseaudio
+  # A virtual display for playing without one (xvfb-run needs xauth); for the desktop tests also
+  # a window manager, real input and paint events, and a private sound server.
+  xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
   # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
   weston qt6-wayland
 )
