@@ -42,11 +42,11 @@ VortaneProcess::VortaneProcess(const XSession* session, VortaneRun run)
   for (auto& [name, value] : run.environment) environment[name] = value;
   process_.emplace(
       VortaneBinary(), run.arguments, ChangedEnvironment(environment),
-      ChildOutput{(scratch_.Path() / "stdout").string(), (scratch_.Path() / "stderr").string()});
+      ChildOutput{(scratch_.Path() / "stdout").string(), StandardErrorFile().string()});
 }
 
 std::string VortaneProcess::StandardOutput() const { return ReadFile(scratch_.Path() / "stdout"); }
 
-std::string VortaneProcess::StandardError() const { return ReadFile(scratch_.Path() / "stderr"); }
+std::string VortaneProcess::StandardError() const { return ReadFile(StandardErrorFile()); }
 
 }  // namespace vortane::desktop

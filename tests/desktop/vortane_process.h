@@ -40,6 +40,8 @@ class VortaneProcess {
   }
   std::string StandardOutput() const;
   std::string StandardError() const;
+  // Where the program's standard error is written, for a test that waits on what it says.
+  std::filesystem::path StandardErrorFile() const { return scratch_.Path() / "stderr"; }
 
  private:
   TempFolder scratch_;

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
+#include "tests/desktop/file_watch.h"
 #include "tests/desktop/table_on_desktop.h"
 #include "tests/desktop/vortane_process.h"
 #include "tests/desktop/weston_session.h"
@@ -34,16 +33,9 @@ class WaylandSession : public ::testing::Test {
   }
 
   // Waits until what the program has told its compositor so far satisfies done.
-  static bool WaitForTrace(VortaneProcess& vortane,
+  static bool WaitForTrace(const VortaneProcess& vortane,
                            const std::function<bool(const std::string&)>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!done(vortane.StandardError())) {
-      if (!vortane.Process().Running() || std::chrono::steady_clock::now() > deadline) {
-        return done(vortane.StandardError());
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return WaitForFile(vortane.StandardErrorFile(), done);
   }
 
   static bool WaitForWaylandTable(VortaneProcess& vortane) {
