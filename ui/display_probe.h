@@ -38,10 +38,6 @@ struct DisplayChoice {
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment);
 
-inline std::optional<std::string> NoDisplayMessage(const DisplayEnvironment& environment) {
-  return ChooseDisplay(environment).refusal;
-}
-
 // For main: names the chosen platform for the toolkit; or says why the table cannot open on
 // standard error and gives the exit code.
 std::optional<int> ChoosePlatformOrRefuse();

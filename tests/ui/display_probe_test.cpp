@@ -45,7 +45,7 @@ class Compositor {
 
 TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
   const std::string silent = SilentXDisplay();
-  const std::optional<std::string> message = NoDisplayMessage({"", silent, "", ""});
+  const std::optional<std::string> message = ChooseDisplay({"", silent, "", ""}).refusal;
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "vortane: no display to open the table on: no X server answers at DISPLAY '" +
                           silent + "' and no Wayland compositor at WAYLAND_DISPLAY (unset)");
@@ -53,7 +53,7 @@ TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
 }
 
 TEST(DisplayProbe, AnUnsetDisplayIsNamedAsUnset) {
-  const std::optional<std::string> message = NoDisplayMessage({"xcb", "", "", ""});
+  const std::optional<std::string> message = ChooseDisplay({"xcb", "", "", ""}).refusal;
   ASSERT_TRUE(message);
   EXPECT_NE(message->find("DISPLAY (unset)"), std::string::npos) << *message;
 }
@@ -61,18 +61,19 @@ TEST(DisplayProbe, AnUnsetDisplayIsNamedAsUnset) {
 TEST(DisplayProbe, APlatformThatNeedsNoDisplayServerIsLeftToTheToolkit) {
   for (const char* platform : {"offscreen", "minimal", "vnc", "xcb;offscreen"}) {
     SCOPED_TRACE(platform);
-    EXPECT_FALSE(NoDisplayMessage({platform, SilentXDisplay(), "", ""}));
+    EXPECT_FALSE(ChooseDisplay({platform, SilentXDisplay(), "", ""}).refusal);
   }
 }
 
 TEST(DisplayProbe, AWaylandCompositorThatAnswersLetsTheTableOpenWhereWaylandMayBeUsed) {
   const Compositor compositor;
   const std::string silent = SilentXDisplay();
-  EXPECT_FALSE(NoDisplayMessage({"", silent, Compositor::kName, compositor.Folder()}));
-  EXPECT_FALSE(NoDisplayMessage({"wayland", "", Compositor::kName, compositor.Folder()}));
-  EXPECT_FALSE(NoDisplayMessage({"xcb;wayland", silent, Compositor::kName, compositor.Folder()}));
+  EXPECT_FALSE(ChooseDisplay({"", silent, Compositor::kName, compositor.Folder()}).refusal);
+  EXPECT_FALSE(ChooseDisplay({"wayland", "", Compositor::kName, compositor.Folder()}).refusal);
+  EXPECT_FALSE(
+      ChooseDisplay({"xcb;wayland", silent, Compositor::kName, compositor.Folder()}).refusal);
   // Asked for X alone, a compositor is no help.
-  EXPECT_TRUE(NoDisplayMessage({"xcb", silent, Compositor::kName, compositor.Folder()}));
+  EXPECT_TRUE(ChooseDisplay({"xcb", silent, Compositor::kName, compositor.Folder()}).refusal);
 }
 
 TEST(DisplayProbe, APlatformIsNamedOnlyWhereThePlayerNamedNone) {
