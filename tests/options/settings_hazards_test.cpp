@@ -36,9 +36,7 @@ TEST_P(StoreOverAHazard, ReadsOneAnswerInAnyOrderAndWritesOnlyItsOwnFileAtOnce) 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHazard, StoreOverAHazard, ::testing::ValuesIn(SettingsHazards()),
-                         [](const ::testing::TestParamInfo<SettingsHazard>& info) {
-                           return std::string(info.param.name);
-                         });
+                         HazardName);
 
 }  // namespace
 }  // namespace vortane::testing

@@ -230,6 +230,11 @@ inline void ExpectTheDiskAfterBothToggles(const SettingsHazard& hazard,
   }
 }
 
+// The name a hazard's test case carries.
+inline std::string HazardName(const ::testing::TestParamInfo<SettingsHazard>& info) {
+  return std::string(info.param.name);
+}
+
 // A hazard laid in the settings folder before the object under test is made (which may settle
 // its path then), and what the disk held once it was laid.
 class OverAHazard : public ::testing::TestWithParam<SettingsHazard> {

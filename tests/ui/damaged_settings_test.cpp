@@ -159,9 +159,7 @@ TEST_P(TableOverAHazard, StartsAndTogglesAtOnceWithTheOptionsAsTheRuleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHazard, TableOverAHazard, ::testing::ValuesIn(SettingsHazards()),
-                         [](const ::testing::TestParamInfo<SettingsHazard>& info) {
-                           return std::string(info.param.name);
-                         });
+                         HazardName);
 
 }  // namespace
 }  // namespace vortane::testing
