@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "core/recording_view.h"
 #include "core/settings_store.h"
-#include "tests/support/random_play.h"
+#include "tests/support/game/random_play.h"
 
 namespace vortane {
 namespace {

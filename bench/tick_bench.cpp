@@ -11,9 +11,9 @@
 
 #include "core/game.h"
 #include "core/settings_store.h"
-#include "tests/desktop/pulse_server.h"
-#include "tests/support/scripted_random.h"
-#include "ui/canberra_bell.h"
+#include "tests/support/servers/pulse_server.h"
+#include "tests/support/game/scripted_random.h"
+#include "desktop/canberra_bell.h"
 #include "ui/table_window.h"
 
 namespace vortane {

@@ -18,3 +18,15 @@ function(vortane_add_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 endfunction()
+
+# vortane_add_desktop_test(NAME SOURCES file... [LIBS lib...])
+# A GoogleTest executable over the real program; its cases are listed in CTest as desktop.*.
+function(vortane_add_desktop_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})
+  target_link_libraries(${name} PRIVATE vortane_desktop_fixture ${ARG_LIBS} GTest::gtest_main)
+  add_dependencies(${name} vortane)
+  gtest_discover_tests(${name} TEST_PREFIX "desktop." DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 60 LABELS desktop)
+endfunction()

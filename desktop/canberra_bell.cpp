@@ -1,4 +1,4 @@
-#include "ui/canberra_bell.h"
+#include "desktop/canberra_bell.h"
 
 #include <canberra.h>
 

@@ -1,4 +1,4 @@
-#include "ui/desktop_sound.h"
+#include "desktop/desktop_sound.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/canberra_bell.h"
-#include "ui/xsettings_watch.h"
+#include "desktop/canberra_bell.h"
+#include "desktop/xsettings_watch.h"
 
 namespace vortane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/display_probe.h"
+#include "desktop/display_probe.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "ui/command_line.h"
+#include "core/exit_codes.h"
 
 namespace vortane {
 namespace {

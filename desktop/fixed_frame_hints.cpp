@@ -1,9 +1,9 @@
-#include "ui/fixed_frame_hints.h"
+#include "desktop/fixed_frame_hints.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "ui/x11_window.h"
+#include "desktop/x11_window.h"
 
 namespace vortane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window_frame.h"
+#include "desktop/window_frame.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEventLoop>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/x11_window.h"
+#include "desktop/x11_window.h"
 
 namespace vortane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/x11_window.h"
+#include "desktop/x11_window.h"
 
 #include <QtGui/qguiapplication_platform.h>
 

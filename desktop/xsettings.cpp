@@ -1,4 +1,4 @@
-#include "ui/xsettings.h"
+#include "desktop/xsettings.h"
 
 #include <algorithm>
 #include <utility>

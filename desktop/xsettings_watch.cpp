@@ -1,4 +1,4 @@
-#include "ui/xsettings_watch.h"
+#include "desktop/xsettings_watch.h"
 
 #include <poll.h>
 #include <xcb/xcbext.h>

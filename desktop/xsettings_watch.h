@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/xsettings.h"
+#include "desktop/xsettings.h"
 
 namespace vortane {
 

@@ -1,12 +1,12 @@
-#include "options/file_settings_store.h"
+#include "settings/file_settings_store.h"
 
 #include <QDir>
 #include <QLockFile>
 #include <optional>
 
-#include "options/settings_file.h"
-#include "options/settings_path.h"
-#include "options/settings_text.h"
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
+#include "settings/settings_text.h"
 
 namespace vortane {
 namespace {

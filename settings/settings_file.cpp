@@ -1,4 +1,4 @@
-#include "options/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "options/settings_text.h"
+#include "settings/settings_text.h"
 
 namespace vortane {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ui/twips.h"
-#include "ui/window_frame.h"
+#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {

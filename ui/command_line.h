@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace vortane {
+#include "core/exit_codes.h"
 
-// The exit codes of a start that ends before the table opens.
-inline constexpr int kExitAnswered = 0;
-inline constexpr int kExitNoDisplay = 1;
-inline constexpr int kExitUsage = 2;
+namespace vortane {
 
 // The game takes no options but the two every program answers: --version and --help print to
 // standard output; anything else is refused with one line on standard error. Returns the exit

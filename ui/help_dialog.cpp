@@ -8,7 +8,7 @@
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
-#include "ui/window_frame.h"
+#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {

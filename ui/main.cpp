@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "options/file_settings_store.h"
+#include "settings/file_settings_store.h"
 #include "ui/command_line.h"
-#include "ui/display_probe.h"
+#include "desktop/display_probe.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {

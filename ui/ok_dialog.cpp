@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "ui/centre_on_screen.h"
-#include "ui/window_frame.h"
+#include "desktop/window_frame.h"
 
 namespace vortane {
 

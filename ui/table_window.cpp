@@ -11,7 +11,7 @@
 #include "core/card_names.h"
 #include "core/game.h"
 #include "ui/centre_on_screen.h"
-#include "ui/fixed_frame_hints.h"
+#include "desktop/fixed_frame_hints.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/table_view.h"
-#include "ui/desktop_sound.h"
+#include "desktop/desktop_sound.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/recording_view.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace vortane {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/recording_view.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/scripted_random.h"
 
 namespace vortane {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace vortane {
 namespace {

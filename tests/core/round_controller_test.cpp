@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "tests/support/game/game_fixture.h"
 
 namespace vortane {
 namespace {

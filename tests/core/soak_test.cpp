@@ -4,8 +4,8 @@
 #include "core/random.h"
 #include "core/recording_view.h"
 #include "core/settings_store.h"
-#include "tests/support/random_play.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/random_play.h"
+#include "tests/support/game/scripted_random.h"
 
 namespace vortane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/game.h"
 #include "core/recording_view.h"
-#include "tests/support/banner_texts.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/banner_texts.h"
+#include "tests/support/game/scripted_random.h"
 
 namespace vortane {
 namespace {

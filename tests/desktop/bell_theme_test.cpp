@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "tests/desktop/heard_sounds.h"
-#include "tests/desktop/server_grab.h"
+#include "tests/support/servers/server_grab.h"
 #include "tests/desktop/sounding_table.h"
 #include "tests/desktop/square_bell_theme.h"
-#include "tests/desktop/x_session.h"
-#include "tests/desktop/xsettings_owner.h"
-#include "tests/support/xsettings_property.h"
+#include "tests/support/servers/x_session.h"
+#include "tests/support/servers/xsettings_owner.h"
+#include "tests/support/servers/xsettings_property.h"
 
 namespace vortane::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The bell on its own: played by the sound server while there is one, the X bell where there is
 // none, and the server used again once it answers again or another has taken its place.
-#include "ui/desktop_sound.h"
+#include "desktop/desktop_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "tests/desktop/pulse_server.h"
+#include "tests/support/servers/pulse_server.h"
 
 namespace vortane::testing {
 namespace {

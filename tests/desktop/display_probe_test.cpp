@@ -1,4 +1,4 @@
-#include "ui/display_probe.h"
+#include "desktop/display_probe.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/silent_display.h"
+#include "tests/support/servers/silent_display.h"
 
 namespace vortane {
 namespace {

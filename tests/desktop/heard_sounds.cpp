@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "tests/desktop/pulse_server.h"
+#include "tests/support/servers/pulse_server.h"
 
 namespace vortane::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "tests/desktop/pulse_server.h"
-#include "tests/support/config_folder.h"
-#include "tests/support/scripted_random.h"
-#include "tests/ui/real_table.h"
+#include "tests/support/servers/pulse_server.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/game/scripted_random.h"
+#include "tests/support/table/real_table.h"
 
 namespace vortane::testing {
 

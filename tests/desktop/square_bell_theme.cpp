@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/pulse_server.h"
-#include "tests/desktop/temp_folder.h"
+#include "tests/support/servers/pulse_server.h"
+#include "tests/support/servers/temp_folder.h"
 
 namespace vortane::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The desktop's XSETTINGS property as the bell reads it: both byte orders, every kind of entry and
 // its padding, and bytes that fall short or lie, which give nothing and are never read past.
-#include "ui/xsettings.h"
+#include "desktop/xsettings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/xsettings_property.h"
+#include "tests/support/servers/xsettings_property.h"
 
 namespace vortane::testing {
 namespace {

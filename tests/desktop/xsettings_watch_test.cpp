@@ -1,7 +1,7 @@
 // The desktop's settings as the bell's thread reads them from a real X server: from an owner
 // there first or come later, after each change, from an owner that takes over or leaves, and
 // never for longer than a moment from a server that stops answering.
-#include "ui/xsettings_watch.h"
+#include "desktop/xsettings_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/desktop/server_grab.h"
-#include "tests/desktop/x_session.h"
-#include "tests/desktop/xsettings_owner.h"
+#include "tests/support/servers/server_grab.h"
+#include "tests/support/servers/x_session.h"
+#include "tests/support/servers/xsettings_owner.h"
 #include "tests/support/hang_guard.h"
-#include "tests/support/xsettings_property.h"
+#include "tests/support/servers/xsettings_property.h"
 
 namespace vortane::desktop {
 namespace {

@@ -1,7 +1,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "tests/desktop/table_on_desktop.h"
+#include "tests/support/servers/table_on_desktop.h"
 #include "ui/twips.h"
 
 namespace vortane::desktop {

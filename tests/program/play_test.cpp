@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/desktop/file_watch.h"
-#include "tests/desktop/table_on_desktop.h"
+#include "tests/support/servers/file_watch.h"
+#include "tests/support/servers/table_on_desktop.h"
 #include "ui/layout.h"
 
 namespace vortane::desktop {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/desktop/file_watch.h"
-#include "tests/desktop/table_on_desktop.h"
-#include "tests/desktop/vortane_process.h"
-#include "tests/desktop/weston_session.h"
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/file_watch.h"
+#include "tests/support/servers/table_on_desktop.h"
+#include "tests/support/servers/vortane_process.h"
+#include "tests/support/servers/weston_session.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 namespace {

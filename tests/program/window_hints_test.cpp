@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/table_on_desktop.h"
+#include "tests/support/servers/table_on_desktop.h"
 
 namespace vortane::desktop {
 namespace {

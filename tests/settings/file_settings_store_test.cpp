@@ -1,4 +1,4 @@
-#include "options/file_settings_store.h"
+#include "settings/file_settings_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QLockFile>
 
-#include "options/settings_file.h"
-#include "tests/support/config_folder.h"
-#include "tests/support/game_fixture.h"
+#include "settings/settings_file.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/game/game_fixture.h"
 #include "tests/support/hang_guard.h"
 
 namespace vortane {

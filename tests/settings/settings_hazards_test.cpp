@@ -1,6 +1,6 @@
 // The store on disk over whatever lies at the settings file's place or beside it: it never
 // hangs, reads one answer however often it is asked, and writes nothing but its own file.
-#include "tests/support/settings_hazards.h"
+#include "tests/support/settings/settings_hazards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "options/settings_path.h"
+#include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "tests/support/config_folder.h"
+#include "tests/support/settings/config_folder.h"
 
 namespace vortane {
 namespace {

@@ -1,4 +1,4 @@
-#include "options/settings_text.h"
+#include "settings/settings_text.h"
 
 #include <gtest/gtest.h>
 

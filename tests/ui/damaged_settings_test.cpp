@@ -13,10 +13,10 @@
 #include <string>
 
 #include "core/options.h"
-#include "tests/support/config_folder.h"
-#include "tests/support/scripted_random.h"
-#include "tests/support/settings_hazards.h"
-#include "tests/ui/real_table.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/game/scripted_random.h"
+#include "tests/support/settings/settings_hazards.h"
+#include "tests/support/table/real_table.h"
 
 namespace vortane::testing {
 namespace {

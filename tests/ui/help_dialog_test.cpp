@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-#include "tests/ui/while_open.h"
+#include "tests/support/table/while_open.h"
 #include "ui/centre_on_screen.h"
 
 namespace vortane {

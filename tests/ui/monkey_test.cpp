@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ui/table_fixture.h"
-#include "tests/ui/while_open.h"
+#include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/ui/focus_look.h"
-#include "tests/ui/while_open.h"
+#include "tests/support/table/focus_look.h"
+#include "tests/support/table/while_open.h"
 #include "ui/help_dialog.h"
 #include "ui/version_dialog.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 
 namespace vortane::testing {
 namespace {

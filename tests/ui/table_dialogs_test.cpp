@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "tests/ui/table_fixture.h"
-#include "tests/ui/while_open.h"
+#include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {

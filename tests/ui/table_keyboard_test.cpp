@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/ui/focus_look.h"
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/focus_look.h"
+#include "tests/support/table/table_fixture.h"
 
 namespace vortane::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <array>
 
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <array>
 
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 
 namespace vortane::testing {
 namespace {

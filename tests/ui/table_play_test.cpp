@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "tests/support/banner_texts.h"
-#include "tests/ui/table_fixture.h"
-#include "tests/ui/while_open.h"
+#include "tests/support/game/banner_texts.h"
+#include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "tests/ui/focus_look.h"
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/focus_look.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/picture_files.h"
 
 namespace vortane::testing {

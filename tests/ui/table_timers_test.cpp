@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <vector>
 
-#include "tests/ui/table_fixture.h"
+#include "tests/support/table/table_fixture.h"
 
 namespace vortane::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "tests/ui/while_open.h"
+#include "tests/support/table/while_open.h"
 
 namespace vortane {
 namespace {

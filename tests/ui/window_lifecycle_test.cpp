@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/random.h"
-#include "tests/support/config_folder.h"
-#include "tests/ui/real_table.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/table/real_table.h"
 
 namespace vortane::testing {
 namespace {

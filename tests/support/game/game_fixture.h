@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/recording_view.h"
 #include "core/settings_store.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/scripted_random.h"
 
 namespace vortane::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/desktop/child_process.h"
+#include "tests/support/servers/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

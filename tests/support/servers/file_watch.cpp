@@ -1,10 +1,10 @@
-#include "tests/desktop/file_watch.h"
+#include "tests/support/servers/file_watch.h"
 
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include "tests/desktop/vortane_process.h"
+#include "tests/support/servers/vortane_process.h"
 
 namespace vortane::desktop {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 

@@ -1,4 +1,4 @@
-#include "tests/desktop/pulse_server.h"
+#include "tests/support/servers/pulse_server.h"
 
 #include <fcntl.h>
 #include <poll.h>

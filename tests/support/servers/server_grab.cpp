@@ -1,4 +1,4 @@
-#include "tests/desktop/server_grab.h"
+#include "tests/support/servers/server_grab.h"
 
 #include <X11/Xlib.h>
 

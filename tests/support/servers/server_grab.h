@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 

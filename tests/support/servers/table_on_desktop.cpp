@@ -1,4 +1,4 @@
-#include "tests/desktop/table_on_desktop.h"
+#include "tests/support/servers/table_on_desktop.h"
 
 #include <X11/keysym.h>
 

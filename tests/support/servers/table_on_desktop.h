@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/desktop/vortane_process.h"
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/vortane_process.h"
+#include "tests/support/servers/x_session.h"
 #include "ui/twips.h"
 
 namespace vortane::desktop {

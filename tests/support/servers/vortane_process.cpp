@@ -1,4 +1,4 @@
-#include "tests/desktop/vortane_process.h"
+#include "tests/support/servers/vortane_process.h"
 
 #include <fstream>
 #include <sstream>

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/temp_folder.h"
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/child_process.h"
+#include "tests/support/servers/temp_folder.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 

@@ -1,4 +1,4 @@
-#include "tests/desktop/weston_session.h"
+#include "tests/support/servers/weston_session.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/temp_folder.h"
+#include "tests/support/servers/child_process.h"
+#include "tests/support/servers/temp_folder.h"
 
 namespace vortane::desktop {
 

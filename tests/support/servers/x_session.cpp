@@ -1,4 +1,4 @@
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/x_session.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

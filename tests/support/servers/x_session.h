@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/desktop/child_process.h"
-#include "tests/desktop/temp_folder.h"
+#include "tests/support/servers/child_process.h"
+#include "tests/support/servers/temp_folder.h"
 
 // As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
 typedef struct _XDisplay Display;

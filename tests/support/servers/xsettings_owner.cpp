@@ -1,4 +1,4 @@
-#include "tests/desktop/xsettings_owner.h"
+#include "tests/support/servers/xsettings_owner.h"
 
 #include <X11/Xlib.h>
 

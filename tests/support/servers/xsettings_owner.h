@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/desktop/x_session.h"
+#include "tests/support/servers/x_session.h"
 
 namespace vortane::desktop {
 

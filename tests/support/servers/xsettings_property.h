@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/xsettings.h"
+#include "desktop/xsettings.h"
 
 namespace vortane::testing {
 

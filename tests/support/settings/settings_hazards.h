@@ -17,9 +17,9 @@
 #include <string>
 
 #include "core/options.h"
-#include "options/file_settings_store.h"
-#include "tests/support/config_folder.h"
-#include "tests/support/disk_snapshot.h"
+#include "settings/file_settings_store.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/settings/disk_snapshot.h"
 #include "tests/support/hang_guard.h"
 
 namespace vortane::testing {

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "core/game.h"
-#include "options/file_settings_store.h"
-#include "tests/ui/table_fixture.h"
+#include "settings/file_settings_store.h"
+#include "tests/support/table/table_fixture.h"
 #include "ui/table_window.h"
 
 namespace vortane::testing {

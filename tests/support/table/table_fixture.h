@@ -13,7 +13,7 @@
 
 #include "core/game.h"
 #include "core/settings_store.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/scripted_random.h"
 #include "ui/picture_store.h"
 #include "ui/table_window.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vortane {
+
+// The exit codes of a start that ends before the table opens: the command line answers with the
+// first and the last, the display probe with the middle one.
+inline constexpr int kExitAnswered = 0;
+inline constexpr int kExitNoDisplay = 1;
+inline constexpr int kExitUsage = 2;
+
+}  // namespace vortane
