@@ -1,18 +1,31 @@
-# Shared by ./play and ./test: the Debian packages the game needs, installed only when missing.
+# Shared by ./play and ./test: the Debian packages each needs, installed only when missing.
 
-VORTANE_PACKAGES=(
-  cmake g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
+# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in,
+# X and the bell's sound library.
+VORTANE_PLAY_PACKAGES=(
+  cmake g++ make pkgconf
   qt6-base-dev fonts-ipafont-gothic
-  desktop-file-utils appstream
   libx11-dev libxcb1-dev
-  pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  # A virtual display for playing without one (xvfb-run needs xauth); for the desktop tests also
-  # a window manager, real input and paint events, and a private sound server.
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+)
+
+# What ./test adds for the tests and benchmarks: GoogleTest and Google Benchmark, the validators
+# of the menu entry, the metadata and the Debian package (with the tools that make it), a virtual
+# display (xvfb-run needs xauth), a window manager, real input and paint events, a private sound
+# server, and for the Wayland session a headless compositor and Qt's Wayland plugin.
+VORTANE_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream lintian dpkg-dev file
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
-  # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
   weston qt6-wayland
 )
+
+# What making the Debian package adds to building: dpkg-shlibdeps, which names the Qt libraries
+# the program depends on, and file, by which CPack finds the program among the package's files.
+VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
+
+# The list vortane_install_packages installs; a script adds what it needs beyond playing.
+VORTANE_PACKAGES=("${VORTANE_PLAY_PACKAGES[@]}")
 
 vortane_missing_packages() {
   local package
@@ -23,16 +36,40 @@ vortane_missing_packages() {
   done
 }
 
+# The command that runs its arguments as root: nothing for root, sudo for a user whom sudo lets
+# in (asked for a password only at a terminal). Fails for a user who cannot become root.
+vortane_root_command() {
+  if [ "$(id -u)" -eq 0 ]; then
+    return 0
+  fi
+  command -v sudo >/dev/null 2>&1 || return 1
+  if ! sudo -n true 2>/dev/null; then
+    [ -t 0 ] || return 1
+    sudo -v || return 1
+  fi
+  # sudo drops the caller's environment; env hands apt the one variable it must see.
+  echo sudo env DEBIAN_FRONTEND=noninteractive
+}
+
 vortane_install_packages() {
   local missing
   mapfile -t missing < <(vortane_missing_packages)
   [ "${#missing[@]}" -eq 0 ] && return 0
+  local install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
+  local root
+  if ! root=$(vortane_root_command); then
+    echo "Missing Debian packages; an administrator can install them with:" \
+      "apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  local as_root
+  read -r -a as_root <<<"$root"
   echo "Installing missing Debian packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"
+  # Fonts set up with the packages can leave the system's font cache older than their folders;
+  # every program then scans all fonts again at its start, which slows the table's first show.
+  "${as_root[@]}" fc-cache --system-only
 }
 
 vortane_jobs() {
