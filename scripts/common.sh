@@ -1,28 +1,38 @@
 # Shared by ./play and ./test: the Debian packages each needs, installed only when missing.
 
+vortane_is_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 # What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in,
 # X and the bell's sound library.
 VORTANE_PLAY_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev fonts-ipafont-gothic
   libx11-dev libxcb1-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev sound-theme-freedesktop
 )
+# The bell reaches the desktop's sound server through libcanberra's PulseAudio backend. Where no
+# PulseAudio service (PulseAudio's own or PipeWire's) is installed there is nothing to reach, and
+# the backend would bring PulseAudio in, started for every user: the bell is then the X bell.
+if vortane_is_installed pulseaudio || vortane_is_installed pipewire-pulse; then
+  VORTANE_PLAY_PACKAGES+=(libcanberra-pulse)
+fi
+
+# What making the Debian package adds to building: dpkg-shlibdeps, which names the Qt libraries
+# the program depends on, and file, by which CPack finds the program among the package's files.
+VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What ./test adds for the tests and benchmarks: GoogleTest and Google Benchmark, the validators
 # of the menu entry, the metadata and the Debian package (with the tools that make it), a virtual
 # display (xvfb-run needs xauth), a window manager, real input and paint events, a private sound
 # server, and for the Wayland session a headless compositor and Qt's Wayland plugin.
 VORTANE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream lintian dpkg-dev file
+  libgtest-dev libgmock-dev libbenchmark-dev libcanberra-pulse
+  desktop-file-utils appstream lintian "${VORTANE_PACKAGE_PACKAGES[@]}"
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
   weston qt6-wayland
 )
-
-# What making the Debian package adds to building: dpkg-shlibdeps, which names the Qt libraries
-# the program depends on, and file, by which CPack finds the program among the package's files.
-VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # The list vortane_install_packages installs; a script adds what it needs beyond playing.
 VORTANE_PACKAGES=("${VORTANE_PLAY_PACKAGES[@]}")
@@ -30,9 +40,7 @@ VORTANE_PACKAGES=("${VORTANE_PLAY_PACKAGES[@]}")
 vortane_missing_packages() {
   local package
   for package in "${VORTANE_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      printf '%s\n' "$package"
-    fi
+    vortane_is_installed "$package" || printf '%s\n' "$package"
   done
 }
 
@@ -74,6 +82,13 @@ vortane_install_packages() {
 
 vortane_jobs() {
   nproc 2>/dev/null || echo 2
+}
+
+# The player's Release build in build/: the program alone, without the tests and benchmarks.
+vortane_build_game() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTANE_BUILD_TESTS=OFF \
+    -DVORTANE_BUILD_BENCH=OFF >/dev/null
+  cmake --build build -j "$(vortane_jobs)" "$@"
 }
 
 # Starts a virtual X server of our own in the scratch folder $1, without a window manager, and
