@@ -44,40 +44,67 @@ vortane_missing_packages() {
   done
 }
 
-# The command that runs its arguments as root: nothing for root, sudo for a user whom sudo lets
-# in (asked for a password only at a terminal). Fails for a user who cannot become root.
+# The command that runs its arguments as root, with apt kept from asking questions: env for
+# root, through sudo for a user whom sudo lets in (asked for a password only at a terminal), as
+# sudo drops the caller's environment. Fails for a user who cannot become root.
 vortane_root_command() {
-  if [ "$(id -u)" -eq 0 ]; then
-    return 0
+  local run_as_root=(env DEBIAN_FRONTEND=noninteractive)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || return 1
+    if ! sudo -n true 2>/dev/null; then
+      [ -t 0 ] || return 1
+      sudo -v || return 1
+    fi
+    run_as_root=(sudo "${run_as_root[@]}")
   fi
-  command -v sudo >/dev/null 2>&1 || return 1
-  if ! sudo -n true 2>/dev/null; then
-    [ -t 0 ] || return 1
-    sudo -v || return 1
-  fi
-  # sudo drops the caller's environment; env hands apt the one variable it must see.
-  echo sudo env DEBIAN_FRONTEND=noninteractive
+  echo "${run_as_root[@]}"
+}
+
+# Runs its arguments as root, or fails when the user cannot become root.
+vortane_as_root() {
+  local root as_root
+  root=$(vortane_root_command) || return 1
+  read -r -a as_root <<<"$root"
+  "${as_root[@]}" "$@"
 }
 
 vortane_install_packages() {
   local missing
   mapfile -t missing < <(vortane_missing_packages)
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  local install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
-  local root
-  if ! root=$(vortane_root_command); then
-    echo "Missing Debian packages; an administrator can install them with:" \
-      "apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
+  if [ "${#missing[@]}" -gt 0 ]; then
+    if ! vortane_root_command >/dev/null; then
+      echo "Missing Debian packages; an administrator can install them with:" \
+        "apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "Installing missing Debian packages: ${missing[*]}"
+    vortane_as_root apt-get update -q
+    vortane_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
-  local as_root
-  read -r -a as_root <<<"$root"
-  echo "Installing missing Debian packages: ${missing[*]}"
-  "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"
-  # Fonts set up with the packages can leave the system's font cache older than their folders;
-  # every program then scans all fonts again at its start, which slows the table's first show.
-  "${as_root[@]}" fc-cache --system-only
+  vortane_refresh_font_cache
+}
+
+# True when the system's font cache is current for every font folder: fontconfig then writes
+# nothing into an empty cache of the user's own. Where it is not, every program, each test's
+# included, scans the fonts again at its start, which slows the table's first show.
+vortane_font_cache_is_current() {
+  command -v fc-list >/dev/null 2>&1 || return 0
+  local cache written
+  cache=$(mktemp -d)
+  XDG_CACHE_HOME=$cache fc-list >/dev/null 2>&1 || true
+  written=$(find "$cache" -type f | wc -l)
+  rm -rf "$cache"
+  [ "$written" -eq 0 ]
+}
+
+# Package setup can leave the system's font cache older than the font folders.
+vortane_refresh_font_cache() {
+  vortane_font_cache_is_current && return 0
+  echo "Refreshing the system's font cache."
+  if ! vortane_as_root fc-cache --system-only; then
+    echo "The system's font cache is out of date, which slows every start; an administrator" \
+      "can refresh it with: fc-cache --system-only" >&2
+  fi
 }
 
 vortane_jobs() {
