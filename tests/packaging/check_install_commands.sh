@@ -34,7 +34,7 @@ cat >"$scratch/sudo" <<SCRIPT
 case "\$1" in -n | -v) exit 0 ;; esac
 exec env -i PATH="\$PATH" "\$@"
 SCRIPT
-chmod +x "$bin"/* "$scratch/sudo"
+chmod +x "$bin/id" "$bin/apt-get" "$bin/fc-list" "$scratch/sudo"
 
 package=vortane-test-no-such-package
 failures=0
