@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/version.h"
 #include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/silent_display.h"
 
@@ -16,7 +17,7 @@ bool OneLine(const std::string& text) {
 TEST(StartUp, VersionAnswersWithoutADisplay) {
   VortaneProcess vortane(nullptr, {{"--version"}, {}});
   EXPECT_EQ(vortane.WaitForExit(), 0);
-  EXPECT_EQ(vortane.StandardOutput(), "vortane 1.2.1\n");
+  EXPECT_EQ(vortane.StandardOutput(), std::string("vortane ") + kVersion + "\n");
   EXPECT_EQ(vortane.StandardError(), "");
 }
 

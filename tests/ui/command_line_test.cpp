@@ -1,10 +1,13 @@
 #include "ui/command_line.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/version.h"
 
 namespace vortane {
 namespace {
@@ -32,7 +35,8 @@ TEST(CommandLine, WithoutArgumentsTheTableOpensAndNothingIsPrinted) {
 TEST(CommandLine, VersionPrintsTheProgramAndItsVersionOnOneLine) {
   const Answer answer = Answered({"--version"});
   EXPECT_EQ(answer.exit_code, kExitAnswered);
-  EXPECT_EQ(answer.out, "vortane 1.2.1\n");
+  EXPECT_EQ(answer.out, std::string("vortane ") + kVersion + "\n");
+  EXPECT_THAT(kVersion, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
   EXPECT_EQ(answer.err, "");
 }
 
