@@ -109,8 +109,8 @@ class TableWindow final : public QMainWindow, public TableView {
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
-  QTimer tvv_{this};
-  QTimer Timer1_{this};
+  QTimer tvv_{this};     // the idle animation's beat
+  QTimer Timer1_{this};  // the count-up's beat
 };
 
 }  // namespace vortane
