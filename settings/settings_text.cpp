@@ -21,7 +21,15 @@ std::string_view Ending(std::string_view line) {
 }
 
 std::string EntryLine(std::string_view key, std::string_view value, std::string_view ending) {
-  return std::string(key) + "=" + std::string(value) + std::string(ending);
+  std::string line(key);
+  line.append("=").append(value).append(ending);
+  return line;
+}
+
+std::string HeaderLine(std::string_view group) {
+  std::string line = "[";
+  line.append(group).append("]\n");
+  return line;
 }
 
 }  // namespace
@@ -86,7 +94,7 @@ void SettingsText::Set(std::string_view group, std::string_view key, std::string
                             [group](const Section& each) { return each.name == group; });
   if (named == sections_.rend()) {
     EndLastLine();
-    lines_.push_back("[" + std::string(group) + "]\n");
+    lines_.push_back(HeaderLine(group));
     sections_.push_back({std::string(group), lines_.size() - 1, {}});
     named = sections_.rbegin();
   }
