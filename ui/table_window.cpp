@@ -10,8 +10,8 @@
 
 #include "core/card_names.h"
 #include "core/game.h"
-#include "ui/centre_on_screen.h"
 #include "desktop/fixed_frame_hints.h"
+#include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
@@ -73,7 +73,7 @@ QString SpokenBanner(const QString& text) {
 
 }  // namespace
 
-TableWindow::TableWindow() : table_(new Felt(this)) {
+TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this)) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

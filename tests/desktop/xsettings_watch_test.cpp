@@ -4,6 +4,7 @@
 #include "desktop/xsettings_watch.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <chrono>
 #include <optional>
@@ -11,10 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/hang_guard.h"
 #include "tests/support/servers/server_grab.h"
 #include "tests/support/servers/x_session.h"
 #include "tests/support/servers/xsettings_owner.h"
-#include "tests/support/hang_guard.h"
 #include "tests/support/servers/xsettings_property.h"
 
 namespace vortane::desktop {
@@ -121,6 +122,24 @@ TEST(XSettingsWatchWithoutServer, HasNoSettingsAndTakesNoTime) {
     EXPECT_TRUE(watch.Current().empty()) << display;
     EXPECT_LT(std::chrono::steady_clock::now() - start, kAMoment) << display;
   }
+}
+
+// Between two bells the watch is not asked, yet an owner may change its settings again and again;
+// what the server tells of each change is taken in as it comes, and never piles up on the server.
+TEST_F(XSettingsWatchTest, TakesInTheNoticesOfChangesAsTheyComeWithoutAskingTheServer) {
+  owner.emplace(session, SettingsNaming("ocean"));
+  watch.emplace(session.DisplayName());
+  ASSERT_EQ(Theme(), "ocean");
+  pollfd told{watch->FileDescriptor(), POLLIN, 0};
+  ASSERT_GE(told.fd, 0);
+  for (int change = 0; change < 200; ++change) {
+    owner->Publish(SettingsNaming("theme" + std::to_string(change)));
+  }
+  ASSERT_EQ(poll(&told, 1, static_cast<int>(kPatience.count())), 1) << "the notices come";
+  // The owner's last change has been answered, so all its notices are on their way.
+  for (int taken = 0; poll(&told, 1, 100) == 1 && taken < 1000; ++taken) watch->HearOfChanges();
+  EXPECT_EQ(poll(&told, 1, 0), 0) << "nothing is left unread";
+  EXPECT_EQ(Theme(), "theme199");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,15 @@ inline bool PutFileAt(const QString& relative, const QByteArray& bytes) {
 }
 
 inline bool PutSettingsFile(const QByteArray& bytes) { return PutFileAt("ZRW38204.conf", bytes); }
+
+// A file put there an hour ago, as what a crash long past left behind.
+inline bool PutOldFileAt(const QString& relative, const QByteArray& bytes) {
+  if (!PutFileAt(relative, bytes)) return false;
+  QFile file(InConfigFolder(relative));
+  const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+  return file.open(QIODevice::ReadWrite) &&
+         file.setFileTime(then, QFileDevice::FileModificationTime);
+}
 
 // Nobody, not even the superuser, can write into a folder that is a file.
 inline bool PutFileInPlaceOfConfigFolder() {
