@@ -6,40 +6,36 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "tests/support/servers/silent_display.h"
+#include "tests/support/temp_folder.h"
 
 namespace vortane {
 namespace {
 
 using testing::SilentXDisplay;
+using testing::TempFolder;
 
 // A listening socket in a folder of its own, as a Wayland compositor keeps in its runtime folder.
 class Compositor {
  public:
-  Compositor() : folder_(std::filesystem::temp_directory_path() / "vortane-probe-XXXXXX") {
-    std::string pattern = folder_.string();
-    folder_ = mkdtemp(pattern.data());
+  Compositor() {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = (folder_ / kName).string();
+    const std::string path = (folder_.Path() / kName).string();
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
     bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     listen(fd_, 16);
   }
-  ~Compositor() {
-    close(fd_);
-    std::filesystem::remove_all(folder_);
-  }
+  ~Compositor() { close(fd_); }
 
   static constexpr char kName[] = "wayland-7";
-  std::string Folder() const { return folder_.string(); }
+  std::string Folder() const { return folder_.Path().string(); }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
   int fd_ = -1;
 };
 

@@ -3,47 +3,67 @@
 // never for longer than a moment from a server that stops answering.
 #include "desktop/xsettings_watch.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/support/hang_guard.h"
 #include "tests/support/servers/server_grab.h"
 #include "tests/support/servers/x_session.h"
 #include "tests/support/servers/xsettings_owner.h"
-#include "tests/support/hang_guard.h"
 #include "tests/support/servers/xsettings_property.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
-using testing::XSettingsProperty;
-
-constexpr char kSoundTheme[] = "Net/SoundThemeName";
 // Far beyond the moment the watch may wait for an answer, far below a hang.
 constexpr std::chrono::milliseconds kAMoment{1000};
 
-// Settings as a desktop publishes them, with the sound theme among others.
-std::vector<std::uint8_t> SettingsNaming(const std::string& theme) {
-  return XSettingsProperty().Integer("Xft/DPI", 98304).String(kSoundTheme, theme).Bytes();
-}
-std::vector<std::uint8_t> SettingsWithoutATheme() {
-  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/ThemeName", "Adwaita").Bytes();
+// The descriptors this process has open, but the one that lists them.
+std::set<int> OpenDescriptors() {
+  std::set<int> open;
+  DIR* listing = opendir("/proc/self/fd");
+  if (listing == nullptr) return open;
+  while (const dirent* entry = readdir(listing)) {
+    if (entry->d_name[0] != '.') open.insert(std::atoi(entry->d_name));
+  }
+  open.erase(dirfd(listing));
+  closedir(listing);
+  return open;
 }
 
 class XSettingsWatchTest : public ::testing::Test {
  protected:
-  std::optional<std::string> Theme() { return StringSetting(watch->Current(), kSoundTheme); }
+  // Starts the watch, and learns which descriptor is its connection to the server: the one
+  // descriptor its start opened.
+  void StartWatch() {
+    const std::set<int> before = OpenDescriptors();
+    watch.emplace(session.DisplayName());
+    std::set<int> opened = OpenDescriptors();
+    for (const int fd : before) opened.erase(fd);
+    watch_connection_ = opened.size() == 1 ? *opened.begin() : -1;
+  }
+  std::optional<std::string> Theme() { return StringSetting(watch->Current(), kSoundThemeSetting); }
   // An owner's notice reaches the watch's own connection a moment after the owner has made its
-  // change, so the watch is asked until it tells of the theme, or a generous while has passed.
+  // change, so the watch is asked again whenever its connection brings something, until it tells
+  // of the theme or a generous while has passed.
   bool WaitForTheme(const std::optional<std::string>& theme) {
+    EXPECT_GE(watch_connection_, 0) << "the watch's connection was not found";
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (Theme() != theme) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd told{watch_connection_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&told, 1, static_cast<int>(left.count())) <= 0) {
+        return Theme() == theme;
+      }
     }
     return true;
   }
@@ -51,6 +71,9 @@ class XSettingsWatchTest : public ::testing::Test {
   XSession session{WindowManager::kNone};
   std::optional<XSettingsOwner> owner;
   std::optional<XSettingsWatch> watch;
+
+ private:
+  int watch_connection_ = -1;
 };
 
 TEST_F(XSettingsWatchTest, WithNoOwnerThereAreNoSettings) {
@@ -59,34 +82,35 @@ TEST_F(XSettingsWatchTest, WithNoOwnerThereAreNoSettings) {
 }
 
 TEST_F(XSettingsWatchTest, ReadsTheSettingsOfTheOwnerThatWasThereFirst) {
-  owner.emplace(session, SettingsNaming("ocean"));
+  owner.emplace(session, SettingsNamingSoundTheme("ocean"));
   watch.emplace(session.DisplayName());
   EXPECT_EQ(Theme(), "ocean");
   EXPECT_EQ(watch->Current().size(), 2u);
 }
 
 TEST_F(XSettingsWatchTest, HearsOfAnOwnerThatComesLater) {
-  watch.emplace(session.DisplayName());
+  StartWatch();
   ASSERT_EQ(Theme(), std::nullopt);
-  owner.emplace(session, SettingsNaming("ocean"));
+  owner.emplace(session, SettingsNamingSoundTheme("ocean"));
   EXPECT_TRUE(WaitForTheme("ocean"));
 }
 
 TEST_F(XSettingsWatchTest, FollowsEachChangeOfTheSettings) {
-  owner.emplace(session, SettingsNaming("ocean"));
-  watch.emplace(session.DisplayName());
+  owner.emplace(session, SettingsNamingSoundTheme("ocean"));
+  StartWatch();
   ASSERT_EQ(Theme(), "ocean");
-  owner->Publish(SettingsWithoutATheme());
+  owner->Publish(SettingsWithoutASoundTheme());
   EXPECT_TRUE(WaitForTheme(std::nullopt));
-  owner->Publish(SettingsNaming("forest"));
+  owner->Publish(SettingsNamingSoundTheme("forest"));
   EXPECT_TRUE(WaitForTheme("forest"));
 }
 
 TEST_F(XSettingsWatchTest, FollowsAnOwnerThatTakesOverAndLosesTheSettingsOfOneThatLeaves) {
-  owner.emplace(session, SettingsNaming("ocean"));
-  watch.emplace(session.DisplayName());
+  owner.emplace(session, SettingsNamingSoundTheme("ocean"));
+  StartWatch();
   ASSERT_EQ(Theme(), "ocean");
-  std::optional<XSettingsOwner> successor(std::in_place, session, SettingsNaming("forest"));
+  std::optional<XSettingsOwner> successor(std::in_place, session,
+                                          SettingsNamingSoundTheme("forest"));
   EXPECT_TRUE(WaitForTheme("forest"));
   // The first owner has lost the selection, so nobody publishes settings any more.
   successor.reset();
@@ -94,22 +118,22 @@ TEST_F(XSettingsWatchTest, FollowsAnOwnerThatTakesOverAndLosesTheSettingsOfOneTh
 }
 
 TEST_F(XSettingsWatchTest, AServerThatStopsAnsweringHoldsItOnlyAMomentAndIsAskedNoMore) {
-  owner.emplace(session, SettingsNaming("ocean"));
+  owner.emplace(session, SettingsNamingSoundTheme("ocean"));
   watch.emplace(session.DisplayName());
   ASSERT_EQ(Theme(), "ocean");
   // The owner tells of a change, and then the server serves the test alone, as a server that
   // hangs before it answers the watch's questions.
-  owner->Publish(SettingsNaming("forest"));
+  owner->Publish(SettingsNamingSoundTheme("forest"));
   std::optional<ServerGrab> grab(std::in_place, session);
   std::optional<std::string> theme;
-  const auto took = testing::TimeWithoutHanging([&] { grab->Release(); }, [&] { theme = Theme(); });
+  const auto took = TimeWithoutHanging([&] { grab->Release(); }, [&] { theme = Theme(); });
   EXPECT_LT(took, kAMoment);
   EXPECT_EQ(theme, "ocean") << "what was last read";
   grab.reset();
 
-  owner->Publish(SettingsNaming("meadow"));
+  owner->Publish(SettingsNamingSoundTheme("meadow"));
   XSettingsWatch newcomer(session.DisplayName());
-  ASSERT_EQ(StringSetting(newcomer.Current(), kSoundTheme), "meadow");
+  ASSERT_EQ(StringSetting(newcomer.Current(), kSoundThemeSetting), "meadow");
   EXPECT_EQ(Theme(), "ocean");
 }
 
@@ -124,4 +148,4 @@ TEST(XSettingsWatchWithoutServer, HasNoSettingsAndTakesNoTime) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

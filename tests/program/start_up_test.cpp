@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/silent_display.h"
+#include "tests/support/servers/vortane_process.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 bool OneLine(const std::string& text) {
@@ -52,4 +52,4 @@ TEST(StartUp, NoDisplayAtAllEndsWithOneLineAndCodeOne) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

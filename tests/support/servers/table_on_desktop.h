@@ -8,7 +8,7 @@
 #include "tests/support/servers/x_session.h"
 #include "ui/twips.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 inline constexpr std::string_view kHelpTitle = "VORTANE  HELP";
 inline constexpr std::string_view kVersionTitle = "VORTANE V1.2.1";
@@ -61,4 +61,4 @@ class TableOnDesktop {
   XWindowId table = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing
