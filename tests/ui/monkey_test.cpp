@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/game/table_rules.h"
+#include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 
@@ -27,8 +28,6 @@ constexpr int kSteps = 10000;
 // repeat; stretched this far, they tick only when the monkey says so.
 constexpr int kNeverMilliseconds = 24 * 60 * 60 * 1000;
 constexpr std::size_t kPicksAhead = 64;
-const QColor kGreen(0, 128, 0);
-const QColor kYellow(255, 255, 0);
 
 std::uint32_t MonkeySeed() {
   bool ok = false;
