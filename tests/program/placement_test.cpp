@@ -4,7 +4,7 @@
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/twips.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 namespace {
 
@@ -31,7 +31,7 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
     return true;
   }
 
-  Point CentredPlace(Rect outer) { return desktop::CentredPlace(desktop.session.Screen(), outer); }
+  Point CentredPlace(Rect outer) { return testing::CentredPlace(desktop.session.Screen(), outer); }
 
   // Closes a page by a click on its OK, given on the page's client area, and waits until it has
   // gone.
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -9,7 +9,7 @@
 #include "tests/support/servers/silent_display.h"
 #include "tests/support/servers/vortane_process.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 bool OneLine(const std::string& text) {
@@ -76,4 +76,4 @@ TEST(StartUp, NoDisplayAtAllEndsWithOneLineAndCodeOne) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

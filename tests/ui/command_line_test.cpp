@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,9 +50,11 @@ TEST(CommandLine, HelpNamesBothOptionsOnStandardOutput) {
 }
 
 struct Refusal {
+  const char* name;
   std::vector<std::string> arguments;
   std::string named;
 };
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class RefusedCommandLine : public ::testing::TestWithParam<Refusal> {};
 
@@ -63,12 +66,20 @@ TEST_P(RefusedCommandLine, IsOneLineOnStandardErrorThatNamesTheWordAndExitsWithT
             "vortane: unknown option '" + GetParam().named + "' (try vortane --help)\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, RefusedCommandLine,
-    ::testing::Values(Refusal{{"--fullscreen"}, "--fullscreen"}, Refusal{{"-v"}, "-v"},
-                      Refusal{{"-platform", "offscreen"}, "-platform"}, Refusal{{"table"}, "table"},
-                      Refusal{{"--version", "--help"}, "--help"},
-                      Refusal{{"--help", "extra"}, "extra"}, Refusal{{""}, ""}));
+const Refusal kRefusals[] = {
+    {"AnOptionOfAnotherProgram", {"--fullscreen"}, "--fullscreen"},
+    {"AShortOption", {"-v"}, "-v"},
+    {"AnOptionOfTheToolkit", {"-platform", "offscreen"}, "-platform"},
+    {"AWordThatIsNoOption", {"table"}, "table"},
+    {"HelpAfterVersion", {"--version", "--help"}, "--help"},
+    {"AWordAfterHelp", {"--help", "extra"}, "extra"},
+    {"AnEmptyWord", {""}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, RefusedCommandLine, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace vortane

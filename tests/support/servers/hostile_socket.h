@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace vortane::testing {
 
 // How a local socket that a display client connects to treats it.
@@ -162,29 +164,24 @@ class HostileXDisplay {
 // A Wayland socket in a runtime folder of its own, as a compositor keeps it.
 class LocalCompositor {
  public:
-  explicit LocalCompositor(SocketBehaviour behaviour)
-      : folder_(std::filesystem::temp_directory_path() / "vortane-compositor-XXXXXX") {
-    std::string pattern = folder_.string();
-    folder_ = mkdtemp(pattern.data());
+  explicit LocalCompositor(SocketBehaviour behaviour) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = (folder_ / kName).string();
+    const std::string path = (folder_.Path() / kName).string();
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     server_.emplace(address, socklen_t(sizeof address), behaviour);
   }
-  ~LocalCompositor() {
-    server_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  // The server goes before its folder.
+  ~LocalCompositor() { server_.reset(); }
   LocalCompositor(const LocalCompositor&) = delete;
   LocalCompositor& operator=(const LocalCompositor&) = delete;
 
   static constexpr char kName[] = "wayland-7";
-  std::string Folder() const { return folder_.string(); }
+  std::string Folder() const { return folder_.Path().string(); }
   bool Listening() const { return server_->Listening(); }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
   std::optional<LocalServer> server_;
 };
 

@@ -10,7 +10,7 @@
 #include "tests/support/servers/x_session.h"
 #include "ui/twips.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 inline constexpr std::string_view kHelpTitle = "VORTANE  HELP";
 inline const std::string kVersionTitle = std::string("VORTANE V") + kVersion;
@@ -63,4 +63,4 @@ class TableOnDesktop {
   XWindowId table = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -12,7 +12,7 @@
 #include <bit>
 #include <stdexcept>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -81,8 +81,8 @@ void XSession::StartXvfb() {
       "Xvfb",
       std::vector<std::string>{"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", size,
                                "-nolisten", "tcp", "-noreset"},
-      ChangedEnvironment({}), ChildOutput{"", (scratch_.Path() / "xvfb.log").string()},
-      std::vector<int>{pipe_fds[1]});
+      ChangedEnvironment(OwnUserEnvironment(scratch_.Path() / "xvfb")),
+      ChildOutput{"", (scratch_.Path() / "xvfb.log").string()}, std::vector<int>{pipe_fds[1]});
   close(pipe_fds[1]);
   const std::string number = ReadDisplayNumber(pipe_fds[0], kPatience);
   close(pipe_fds[0]);
@@ -99,15 +99,10 @@ void XSession::StartXvfb() {
 }
 
 void XSession::StartOpenbox() {
-  const std::filesystem::path home = scratch_.Path() / "openbox";
-  std::filesystem::create_directories(home);
+  EnvironmentChanges environment = OwnUserEnvironment(scratch_.Path() / "openbox");
+  environment["DISPLAY"] = display_name_;
   window_manager_ = std::make_unique<ChildProcess>(
-      "openbox", std::vector<std::string>{"--sm-disable"},
-      ChangedEnvironment({{"DISPLAY", display_name_},
-                          {"HOME", home.string()},
-                          {"XDG_CONFIG_HOME", (home / "config").string()},
-                          {"XDG_CACHE_HOME", (home / "cache").string()},
-                          {"XDG_DATA_HOME", (home / "data").string()}}),
+      "openbox", std::vector<std::string>{"--sm-disable"}, ChangedEnvironment(environment),
       ChildOutput{(scratch_.Path() / "openbox.log").string(),
                   (scratch_.Path() / "openbox.errors").string()});
   // A window manager names itself on the root window once it manages the screen.
@@ -407,4 +402,4 @@ void XSession::PressKey(unsigned long keysym, const std::vector<unsigned long>& 
   }
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -10,19 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/patience.h"
 #include "tests/support/servers/child_process.h"
-#include "tests/support/servers/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 // As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
 typedef struct _XDisplay Display;
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 using XWindowId = unsigned long;
-
-// How long a wait for the program or the servers lasts before a test gives up: generous, since
-// the program under test may be built with sanitizers on a busy machine.
-inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(20);
 
 struct Point {
   int x = 0;
@@ -183,4 +180,4 @@ class XSession {
   int damage_event_base_ = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -6,18 +6,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 #include <array>
 #include <optional>
+
+#include "tests/support/temp_folder.h"
 
 namespace vortane::testing {
 
 // The store settles the user's configuration folder when it is made, so the whole test program
 // gets one temporary folder, pointed to before any store exists.
 inline QString ConfigFolder() {
-  static const QTemporaryDir folder;
-  static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  return pointed ? folder.path() : QString();
+  static const TempFolder folder;
+  static const QString path = QString::fromStdString(folder.Path().string());
+  static const bool pointed = qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  return pointed ? path : QString();
 }
 
 inline QString InConfigFolder(const QString& relative) { return ConfigFolder() + "/" + relative; }
