@@ -15,8 +15,9 @@ namespace vortane {
 namespace {
 
 // What a window manager does to a window that may tell its frame: writes it, puts the window
-// into a frame window, or moves the window or its frame.
-bool MayTellFrame(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t extents) {
+// into a frame window, or moves the window or the frame windows around it.
+bool MayTellFrame(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t extents,
+                  const std::vector<xcb_window_t>& frames) {
   switch (event.response_type & 0x7f) {
     case XCB_PROPERTY_NOTIFY: {
       const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
@@ -24,8 +25,11 @@ bool MayTellFrame(const xcb_generic_event_t& event, xcb_window_t window, xcb_ato
     }
     case XCB_REPARENT_NOTIFY:
       return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window == window;
-    case XCB_CONFIGURE_NOTIFY:
-      return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window;
+    case XCB_CONFIGURE_NOTIFY: {
+      const xcb_window_t moved =
+          reinterpret_cast<const xcb_configure_notify_event_t&>(event).window;
+      return moved == window || std::find(frames.begin(), frames.end(), moved) != frames.end();
+    }
     default:
       return false;
   }
@@ -54,13 +58,26 @@ class FramePlacement::Watch final : public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
-    if (MayTellFrame(*static_cast<const xcb_generic_event_t*>(message), window_.window, extents_)) {
-      heard_();
-    }
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    if (!MayTellFrame(event, window_.window, extents_, frames_)) return false;
+    if ((event.response_type & 0x7f) == XCB_REPARENT_NOTIFY) HearFrames();
+    heard_();
     return false;
   }
 
  private:
+  // A window manager may move the windows it has put the window into without moving the window
+  // within them, and without telling the window: their own moves are heard too.
+  void HearFrames() {
+    frames_ = window_.Ancestors();
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    for (const xcb_window_t frame : frames_) {
+      xcb_change_window_attributes(window_.connection, frame, XCB_CW_EVENT_MASK, &mask);
+    }
+    xcb_flush(window_.connection);
+  }
+
+  std::vector<xcb_window_t> frames_;
   X11Window window_;
   xcb_atom_t extents_;
   FrameRequest request_;

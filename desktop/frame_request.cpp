@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 // A window manager that answers does so within a few milliseconds. The first request is given
 // little more than that, so that one that never answers costs the start no visible time; once
 // one has been answered, later ones are given longer, for a busy window manager.
-constexpr std::chrono::milliseconds kFirstWait{30};
+constexpr std::chrono::milliseconds kFirstWait{10};
 constexpr std::chrono::milliseconds kWaitWhereAnswered{300};
 
 enum class Answering : std::uint8_t { kNotAskedYet, kAnswers, kSilent };

@@ -87,7 +87,7 @@ std::optional<QMargins> X11Window::WrittenFrame() const {
 
 std::optional<QMargins> X11Window::FrameWindowAround() const {
   const xcb_window_t frame = TopLevel();
-  if (frame == window || frame == XCB_WINDOW_NONE) return std::nullopt;
+  if (frame == window) return std::nullopt;
   const auto geometry =
       Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
   if (!geometry) return std::nullopt;
@@ -97,15 +97,24 @@ std::optional<QMargins> X11Window::FrameWindowAround() const {
   return Around(outer, ClientOnScreen());
 }
 
-xcb_window_t X11Window::TopLevel() const {
-  xcb_window_t current = window;
-  for (;;) {
-    const auto tree =
-        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, current), nullptr));
-    if (!tree) return XCB_WINDOW_NONE;
-    if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) return current;
-    current = tree->parent;
+std::vector<xcb_window_t> X11Window::Ancestors() const {
+  std::vector<xcb_window_t> ancestors;
+  for (xcb_window_t parent = ParentOf(window); parent != root && parent != XCB_WINDOW_NONE;
+       parent = ParentOf(parent)) {
+    ancestors.push_back(parent);
   }
+  return ancestors;
+}
+
+xcb_window_t X11Window::TopLevel() const {
+  const std::vector<xcb_window_t> ancestors = Ancestors();
+  return ancestors.empty() ? window : ancestors.back();
+}
+
+xcb_window_t X11Window::ParentOf(xcb_window_t child) const {
+  const auto tree =
+      Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, child), nullptr));
+  return tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 std::optional<X11Window> X11WindowOf(QWindow& window) {

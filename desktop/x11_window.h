@@ -36,12 +36,15 @@ struct X11Window {
   // written (_NET_FRAME_EXTENTS) where it speaks of frames, else the window it has put the window
   // into, border and all. Nothing while the window manager has not told it, or where none runs.
   std::optional<QMargins> ToldFrame() const;
+  // The windows the window manager has put the window into, from the innermost out.
+  std::vector<xcb_window_t> Ancestors() const;
 
  private:
   std::optional<QMargins> WrittenFrame() const;
   std::optional<QMargins> FrameWindowAround() const;
   // The ancestor of the window that stands straight on the root: a frame, or the window itself.
   xcb_window_t TopLevel() const;
+  xcb_window_t ParentOf(xcb_window_t child) const;
 };
 
 // Makes the window's platform window if it has none yet.

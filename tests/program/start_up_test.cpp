@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/silent_display.h"
+#include "tests/support/servers/vortane_process.h"
 
 namespace vortane::desktop {
 namespace {
