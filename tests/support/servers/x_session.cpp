@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <stdexcept>
 
 namespace vortane::desktop {
@@ -52,21 +53,28 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
 struct WindowManagerRun {
   std::vector<std::string> command;
   EnvironmentChanges environment;
+  // A file of settings written into its home before it starts, and what it says.
+  std::string settings_file;
+  std::string settings;
 };
 
 WindowManagerRun RunOf(WindowManager window_manager) {
   switch (window_manager) {
     case WindowManager::kOpenbox:
-      return {{"openbox", "--sm-disable"}, {}};
+      return {{"openbox", "--sm-disable"}, {}, {}, {}};
     case WindowManager::kFluxbox:
-      return {{"fluxbox"}, {}};
+      // Its style would call a wallpaper setter, which finds none and puts up a message box that
+      // takes the keyboard at a moment of its own.
+      return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
     case WindowManager::kTwm:
-      return {{"twm"}, {}};
+      return {{"twm"}, {}, {}, {}};
     case WindowManager::kKWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
       // screen, which would only slow it down.
       return {{"dbus-run-session", "--", "kwin_x11", "--replace"},
-              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}}};
+              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}},
+              {},
+              {}};
     default:
       return {};
   }
@@ -140,6 +148,11 @@ void XSession::StartWindowManager(WindowManager window_manager) {
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   WindowManagerRun run = RunOf(window_manager);
+  if (!run.settings_file.empty()) {
+    const std::filesystem::path settings = home / run.settings_file;
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << run.settings;
+  }
   EnvironmentChanges environment{{"DISPLAY", display_name_},
                                  {"HOME", home.string()},
                                  {"XDG_CONFIG_HOME", (home / "config").string()},
