@@ -10,6 +10,9 @@ VORTANE_PACKAGES=(
   # A virtual display for playing without one (xvfb-run needs xauth); for the desktop tests also
   # a window manager, real input and paint events, and a private sound server.
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
+  # Window managers that tell a window its frame each in their own way: late (KWin), never
+  # (fluxbox), or only by the frame window they draw (twm).
+  kwin-x11 kwin-style-breeze dbus fluxbox twm
   # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
   weston qt6-wayland
 )

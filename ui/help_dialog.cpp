@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 #include "core/version.h"
-
+#include "desktop/window_frame.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
-#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -78,7 +78,8 @@ QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer
 }
 
 QPoint HelpDialog::OuterPlace(const QScreen& screen, QSize outer) {
-  return HelpDialogOuterPosition(screen.geometry(), outer, OuterGeometry(table_).top());
+  return HelpDialogOuterPosition(screen.geometry(), outer,
+                                 OuterGeometry(*table_.windowHandle()).top());
 }
 
 void OpenHelpDialog(QWidget& table) { HelpDialog(table).Run(); }

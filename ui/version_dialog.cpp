@@ -74,7 +74,7 @@ void VersionDialog::AddAuthorLabel(const char* name, const QString& text, int to
 }
 
 QPoint VersionDialog::OuterPlace(const QScreen& screen, QSize outer) {
-  return screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer);
+  return CentredOn(screen, outer);
 }
 
 void OpenVersionDialog(QWidget& table, const QIcon& icon) { VersionDialog(table, icon).Run(); }
