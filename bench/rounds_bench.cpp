@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/game.h"
 #include "core/random.h"
 #include "core/recording_view.h"
-#include "core/settings_store.h"
+#include "tests/support/game/game_rig.h"
 #include "tests/support/game/random_play.h"
 
 namespace vortane {
@@ -15,13 +14,9 @@ namespace {
 void BM_MillionRandomRounds(benchmark::State& state) {
   constexpr std::int64_t kRounds = 1'000'000;
   for (auto _ : state) {
-    RecordingView view;
-    FoldingGenerator generator;
-    LocalClock clock;
-    MemorySettingsStore store;
-    Game game(view, generator, clock, store);
-    game.Form1_Load();
-    testing::RandomPlay play(game, view, 20261220);
+    testing::GameRig<RecordingView, FoldingGenerator, LocalClock> rig;
+    rig.game.Form1_Load();
+    testing::RandomPlay play(rig.game, rig.view, 20261220);
     while (play.rounds() < kRounds) {
       const std::string broken = play.Step();
       if (!broken.empty()) {

@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <thread>
 
-#include "core/game.h"
-#include "core/settings_store.h"
-#include "tests/support/servers/pulse_server.h"
-#include "tests/support/game/scripted_random.h"
 #include "desktop/canberra_bell.h"
-#include "ui/table_window.h"
+#include "tests/support/servers/pulse_server.h"
+#include "tests/support/table/offscreen_run.h"
+#include "tests/support/table/table_rig.h"
 
 namespace vortane {
 namespace {
@@ -33,38 +31,24 @@ void WaitForTheNextTick(benchmark::State& state) {
 enum class SoundServer : std::uint8_t { Playing, Absent, Frozen, SoundOff };
 
 // The table as the program builds it, with the options in memory and every deal scripted.
-class Table {
- public:
-  Table() {
-    window_.Attach(game_);
-    window_.Load();
-  }
-
+struct Table : testing::TableRig<> {
   // A royal flush at bet 10: 50000 credits, far more than the ticks of one measurement.
   void CollectARoyalFlush() {
-    for (int raise = 1; raise < kMaxBet; ++raise) game_.betup_Click();
-    random_.Add({0, 9, 10, 11, 12});
-    game_.DRAW_Click();
-    for (int slot = 0; slot < kTableSlots; ++slot) game_.pcard_MouseDown(slot);
-    game_.DRAW_Click();
-    game_.DRAW_Click();
+    for (int raise = 1; raise < kMaxBet; ++raise) game.betup_Click();
+    random.Add({0, 9, 10, 11, 12});
+    game.DRAW_Click();
+    for (int slot = 0; slot < kTableSlots; ++slot) game.pcard_MouseDown(slot);
+    game.DRAW_Click();
+    game.DRAW_Click();
     // The benchmark is the count-up's clock: its own timer would add ticks of its own.
-    window_.RunTimer(Timer::Timer1, Switch::Off);
+    window.RunTimer(Timer::Timer1, Switch::Off);
   }
   // One tick of Timer1, and the events it leaves for the event loop (the X bell, if any).
   void Tick() {
-    game_.Timer1_Timer();
+    game.Timer1_Timer();
     QCoreApplication::processEvents();
   }
-  bool CountingUp() const { return game_.session().PayoutPending > 0; }
-  Game& game() { return game_; }
-
- private:
-  MemorySettingsStore store_;
-  testing::ScriptedRandom random_;
-  testing::FixedClock clock_;
-  TableWindow window_;
-  Game game_{window_, random_, clock_, store_};
+  bool CountingUp() const { return session().PayoutPending > 0; }
 };
 
 void BM_CountUpTick(benchmark::State& state, SoundServer server_state) {
@@ -80,7 +64,7 @@ void BM_CountUpTick(benchmark::State& state, SoundServer server_state) {
   table.Tick();
   if (server_state == SoundServer::Absent) server.Kill();
   if (server_state == SoundServer::Frozen) server.Freeze();
-  if (server_state == SoundServer::SoundOff) table.game().Sound_OFF_Click();
+  if (server_state == SoundServer::SoundOff) table.game.Sound_OFF_Click();
 
   for (auto _ : state) {
     if (!table.CountingUp()) {
@@ -133,8 +117,8 @@ BENCHMARK(BM_BellPlayedOnTheCallingThread)
 }  // namespace vortane
 
 int main(int argc, char** argv) {
-  // The table needs no screen to be measured.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The table needs no screen to be measured, and keeps nothing in the home of whoever runs it.
+  vortane::testing::PrepareOffscreenRun();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -10,7 +10,10 @@ set(VORTANE_ICON_NAME vortane)
 install(TARGETS vortane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/${VORTANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${VORTANE_APP_ID}.metainfo.xml
+# The metadata names the release from the project's VERSION.
+set(VORTANE_METAINFO ${PROJECT_BINARY_DIR}/${VORTANE_APP_ID}.metainfo.xml)
+configure_file(packaging/${VORTANE_APP_ID}.metainfo.xml.in ${VORTANE_METAINFO} @ONLY)
+install(FILES ${VORTANE_METAINFO}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES assets/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps

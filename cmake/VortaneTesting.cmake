@@ -1,32 +1,50 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# vortane_add_test(NAME SOURCES file... LIBS lib... [QT] [MAIN file])
-# A GoogleTest executable whose cases CTest discovers one by one. QT tests use the shared main
-# that puts Qt on the offscreen platform before the application object exists; MAIN gives a Qt
+# vortane_add_test(NAME KIND kind SOURCES file... [LIBS lib...] [QT] [MAIN file] [SERVERS])
+# A GoogleTest executable whose cases CTest discovers one by one, named KIND.Suite.Case and
+# labelled with their kind, the folder of the tests:
+#   core      the game core, headless
+#   settings  the settings file on disk
+#   ui        the widgets, on the offscreen platform
+#   desktop   the desktop library, on servers of its own where it needs them
+#   program   the built program on servers of its own; the program is built first
+# SERVERS: the cases start servers of their own (X, a window manager, weston, PulseAudio) and
+# are also labelled "server". QT tests use the shared main that gives the run a user of its own
+# and puts Qt on the offscreen platform before the application object exists; MAIN gives a Qt
 # test a main of its own, for a set-up that must also come before the application.
 function(vortane_add_test name)
-  cmake_parse_arguments(ARG "QT" "MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVERS" "KIND;MAIN" "SOURCES;LIBS" ${ARGN})
+  set(kinds core settings ui desktop program)
+  if(NOT ARG_KIND IN_LIST kinds)
+    message(FATAL_ERROR "vortane_add_test(${name}): KIND must be one of ${kinds}")
+  endif()
   add_executable(${name} ${ARG_SOURCES} ${ARG_MAIN})
   target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   if(ARG_MAIN)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets Qt6::Test GTest::gtest)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
   elseif(ARG_QT)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vortane_qt_test_main GTest::gtest)
+    target_link_libraries(${name} PRIVATE vortane_qt_test_main GTest::gtest)
   else()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
-endfunction()
-
-# vortane_add_desktop_test(NAME SOURCES file... [LIBS lib...])
-# A GoogleTest executable over the real program; its cases are listed in CTest as desktop.*.
-function(vortane_add_desktop_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})
-  target_link_libraries(${name} PRIVATE vortane_desktop_fixture ${ARG_LIBS} GTest::gtest_main)
-  add_dependencies(${name} vortane)
-  gtest_discover_tests(${name} TEST_PREFIX "desktop." DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 60 LABELS desktop)
+  if(ARG_KIND STREQUAL "program")
+    target_link_libraries(${name} PRIVATE vortane_server_fixture)
+    add_dependencies(${name} vortane)
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${ARG_KIND}." DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 60)
+  # The labels go on once CTest has read the cases that discovery found: a list of labels given
+  # to the discovery itself would not reach them whole.
+  set(labels ${ARG_KIND})
+  if(ARG_SERVERS)
+    list(APPEND labels server)
+  endif()
+  set(label_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+  file(WRITE "${label_file}"
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_file}")
 endfunction()

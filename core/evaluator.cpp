@@ -1,5 +1,7 @@
 #include "core/evaluator.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +11,12 @@ namespace {
 constexpr int kSuits = 4;
 constexpr int kAceRow = 1;
 constexpr int kTenRow = 10;
+constexpr int kJackRow = 11;
+constexpr int kQueenRow = 12;
 constexpr int kKingRow = 13;
 constexpr int kRoyalRun = 5;
+// Ten to ace: the ranks of a royal run, and of the one straight where the ace counts high.
+constexpr std::array<int, kRoyalRun> kRoyalRows = {kAceRow, kTenRow, kJackRow, kQueenRow, kKingRow};
 
 // The working storage of one classification, set up afresh on every call.
 struct Tally {
@@ -26,9 +32,7 @@ struct Tally {
 };
 
 bool HoldsRoyalRanks(const Tally& t, int suit) {
-  return t.TallyGrid[kAceRow][suit] == 1 && t.TallyGrid[kTenRow][suit] == 1 &&
-         t.TallyGrid[11][suit] == 1 && t.TallyGrid[12][suit] == 1 &&
-         t.TallyGrid[kKingRow][suit] == 1;
+  return std::ranges::all_of(kRoyalRows, [&](int row) { return t.TallyGrid[row][suit] == 1; });
 }
 
 void TallyCards(Tally& t, const Hand& hand) {
@@ -82,8 +86,7 @@ void CountRanks(Tally& t) {
     }
   }
   // The one place where the ace counts high.
-  if (t.RankCount[0] != 0 && t.RankCount[9] != 0 && t.RankCount[10] != 0 && t.RankCount[11] != 0 &&
-      t.RankCount[12] != 0) {
+  if (std::ranges::all_of(kRoyalRows, [&](int row) { return t.RankCount[row - 1] != 0; })) {
     t.RunLength = kRoyalRun;
   }
 }

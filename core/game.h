@@ -21,7 +21,8 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // The start-up, run once when the table loads, after the window has centred itself.
+  // The start-up, run once when the table (the main window, Form1) loads, after the window has
+  // centred itself.
   void Form1_Load();
 
   void DRAW_Click() { rounds_.DRAW_Click(); }

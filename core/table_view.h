@@ -9,6 +9,8 @@
 namespace vortane {
 
 enum class Button : std::uint8_t { DRAW, betup, BETDOWN };
+// tvv beats the idle animation every 500 ms; Timer1 counts a win into the credit, one credit per
+// 100 ms.
 enum class Timer : std::uint8_t { tvv, Timer1 };
 enum class MenuItem : std::uint8_t { Sound_OFF, Count_OFF };
 enum class Switch : std::uint8_t { Off, On };

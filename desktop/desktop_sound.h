@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QApplication>
-#include <QObject>
 #include <memory>
-#include <string>
-#include <thread>
 
 namespace vortane {
 
@@ -17,7 +13,7 @@ class DesktopSound {
   // Called on the event thread for each bell that the sound server could not play.
   using Fallback = void (*)();
 
-  explicit DesktopSound(Fallback fallback = &QApplication::beep);
+  explicit DesktopSound(Fallback fallback);
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
   ~DesktopSound();
@@ -25,15 +21,8 @@ class DesktopSound {
   void Ring();
 
  private:
-  struct BellLine;
-  // Plays the bells on the sound's own thread, in the theme that the desktop of that X display
-  // names at each bell.
-  static void Serve(std::shared_ptr<BellLine> line, std::string x_display);
-
-  // Lives on the event thread, so that the fallback rings there.
-  QObject fallback_receiver_;
-  std::shared_ptr<BellLine> line_;
-  std::thread player_;
+  struct Player;
+  std::unique_ptr<Player> player_;
 };
 
 }  // namespace vortane

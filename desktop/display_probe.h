@@ -1,14 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
-#include <ostream>
 #include <string>
+
+struct xcb_connection_t;
 
 namespace vortane {
 
 // What the start-up knows of the displays before the toolkit is loaded: the platform asked for
-// in QT_QPA_PLATFORM (a list separated by ';', empty for the toolkit's own choice) and the
-// display names of the environment.
+// in QT_QPA_PLATFORM (a list separated by ';', each a name with options after ':', empty for the
+// toolkit's own choice) and the display names of the environment.
 struct DisplayEnvironment {
   std::string platform;
   std::string x_display;        // DISPLAY
@@ -18,8 +20,32 @@ struct DisplayEnvironment {
 
 DisplayEnvironment DisplayEnvironmentOfProcess();
 
-// Whether an X server or a Wayland compositor answers under the given name.
-bool XServerAnswers(const std::string& x_display);
+// How long a display server has to answer the probe: a server on the same machine answers in
+// milliseconds, and one that takes longer would leave the player before an empty screen.
+inline constexpr std::chrono::milliseconds kDisplayPatience{1000};
+
+// The probe's connection to an X server that answered, kept open until the toolkit has made its
+// own: an X server whose last client leaves resets itself, and a toolkit that connects in that
+// moment is turned away.
+class HeldDisplay {
+ public:
+  HeldDisplay() = default;
+  explicit HeldDisplay(xcb_connection_t* connection) : connection_(connection) {}
+  HeldDisplay(HeldDisplay&& other) noexcept;
+  HeldDisplay& operator=(HeldDisplay&& other) noexcept;
+  ~HeldDisplay() { Release(); }
+
+  bool Holds() const { return connection_ != nullptr; }
+  void Release();
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+};
+
+// A connection to the X server under the given name, if one answers within kDisplayPatience.
+HeldDisplay ConnectToXServer(const std::string& x_display);
+// Whether a Wayland compositor under the given name answers a round trip within
+// kDisplayPatience.
 bool WaylandCompositorAnswers(const std::string& wayland_display,
                               const std::string& runtime_folder);
 
@@ -34,12 +60,15 @@ struct DisplayChoice {
   // answers. A platform that needs no display server (offscreen and the like) is left to the
   // toolkit.
   std::optional<std::string> refusal;
+  // The X server's connection where X is to be used.
+  HeldDisplay held;
 };
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment);
 
-// For main: names the chosen platform for the toolkit; or says why the table cannot open on
-// standard error and gives the exit code.
-std::optional<int> ChoosePlatformOrRefuse();
+// For main: names the chosen platform for the toolkit and keeps the probe's X connection in held,
+// for main to let go once the toolkit has started; or says why the table cannot open on standard
+// error and gives the exit code.
+std::optional<int> ChoosePlatformOrRefuse(HeldDisplay& held);
 
 }  // namespace vortane

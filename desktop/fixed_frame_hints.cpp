@@ -21,7 +21,7 @@ constexpr std::uint32_t kMinimiseBox = 1U << 5;
 
 }  // namespace
 
-void OfferNoResizeNorMaximise(QWidget& window) {
+void OfferNoResizeNorMaximise(QWindow& window) {
   const std::optional<X11Window> x_window = X11WindowOf(window);
   if (!x_window) return;
   const xcb_atom_t motif = x_window->Atom("_MOTIF_WM_HINTS");

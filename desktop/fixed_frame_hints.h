@@ -1,6 +1,6 @@
 #pragma once
 
-class QWidget;
+class QWindow;
 
 namespace vortane {
 
@@ -8,6 +8,6 @@ namespace vortane {
 // neither resized nor maximised. Qt's own Motif hints always offer resizing; window managers
 // that read them would show a resize border or a maximise box. Only on X, where such hints
 // exist; the window's platform window must have been made.
-void OfferNoResizeNorMaximise(QWidget& window);
+void OfferNoResizeNorMaximise(QWindow& window);
 
 }  // namespace vortane

@@ -3,7 +3,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <QGuiApplication>
-#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +18,12 @@ using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 template <typename Reply>
 Owned<Reply> Own(Reply* reply) {
   return Owned<Reply>(reply, &std::free);
+}
+
+// The outer edges of the frame around an inner rectangle.
+QMargins Around(const QRect& outer, const QRect& inner) {
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
 }
 
 }  // namespace
@@ -49,7 +55,69 @@ bool X11Window::WindowManagerSupports(xcb_atom_t hint) const {
   return std::find(supported.begin(), supported.end(), hint) != supported.end();
 }
 
-std::optional<X11Window> X11WindowOf(QWidget& window) {
+bool X11Window::WindowManagerRuns() const {
+  if (!Items(root, Atom("_NET_SUPPORTING_WM_CHECK")).empty()) return true;
+  const auto attributes = Own(xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, root), nullptr));
+  return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+QRect X11Window::ClientOnScreen() const {
+  const auto geometry =
+      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  const auto place = Own(xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+  if (!geometry || !place) return {};
+  return {place->dst_x, place->dst_y, geometry->width, geometry->height};
+}
+
+std::optional<QMargins> X11Window::ToldFrame() const {
+  // A window manager that speaks of frames says where its frame ends, invisible borders and
+  // shadows left out; only one that does not is taken by the window it draws.
+  if (WindowManagerSupports(Atom("_NET_FRAME_EXTENTS"))) return WrittenFrame();
+  return FrameWindowAround();
+}
+
+std::optional<QMargins> X11Window::WrittenFrame() const {
+  const std::vector<std::uint32_t> e = Items(window, Atom("_NET_FRAME_EXTENTS"));
+  if (e.size() != 4) return std::nullopt;
+  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                  static_cast<int>(e[3]));
+}
+
+std::optional<QMargins> X11Window::FrameWindowAround() const {
+  const xcb_window_t frame = TopLevel();
+  if (frame == window) return std::nullopt;
+  const auto geometry =
+      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+  if (!geometry) return std::nullopt;
+  // A frame's own X border is part of what the player sees of it.
+  const int border = 2 * geometry->border_width;
+  const QRect outer(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+  return Around(outer, ClientOnScreen());
+}
+
+std::vector<xcb_window_t> X11Window::Ancestors() const {
+  std::vector<xcb_window_t> ancestors;
+  for (xcb_window_t parent = ParentOf(window); parent != root && parent != XCB_WINDOW_NONE;
+       parent = ParentOf(parent)) {
+    ancestors.push_back(parent);
+  }
+  return ancestors;
+}
+
+xcb_window_t X11Window::TopLevel() const {
+  const std::vector<xcb_window_t> ancestors = Ancestors();
+  return ancestors.empty() ? window : ancestors.back();
+}
+
+xcb_window_t X11Window::ParentOf(xcb_window_t child) const {
+  const auto tree =
+      Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, child), nullptr));
+  return tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+std::optional<X11Window> X11WindowOf(QWindow& window) {
   // The offscreen platform answers to X's interface too, without a connection.
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

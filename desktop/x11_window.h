@@ -2,16 +2,19 @@
 
 #include <xcb/xcb.h>
 
+#include <QMargins>
+#include <QRect>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class QWidget;
+class QWindow;
 
 namespace vortane {
 
 // The X side of one top-level window, for the few things of the desktop that Qt does not say
-// itself. Only on the X platform; elsewhere there is none.
+// itself. Only on the X platform; elsewhere there is none. Everything here counts in the
+// screen's pixels.
 struct X11Window {
   xcb_connection_t* connection;
   xcb_window_t window;
@@ -23,9 +26,28 @@ struct X11Window {
   void Replace(xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& items) const;
   // Whether the window manager names this among the hints and requests it understands.
   bool WindowManagerSupports(xcb_atom_t hint) const;
+  // Whether a window manager runs at all: one that names itself on the root window, or one
+  // without such names that still redirects the placing of top-level windows, as twm does.
+  bool WindowManagerRuns() const;
+
+  // The window's client area on the screen.
+  QRect ClientOnScreen() const;
+  // The window manager's frame around the window, as far as it has told it: the frame it has
+  // written (_NET_FRAME_EXTENTS) where it speaks of frames, else the window it has put the window
+  // into, border and all. Nothing while the window manager has not told it, or where none runs.
+  std::optional<QMargins> ToldFrame() const;
+  // The windows the window manager has put the window into, from the innermost out.
+  std::vector<xcb_window_t> Ancestors() const;
+
+ private:
+  std::optional<QMargins> WrittenFrame() const;
+  std::optional<QMargins> FrameWindowAround() const;
+  // The ancestor of the window that stands straight on the root: a frame, or the window itself.
+  xcb_window_t TopLevel() const;
+  xcb_window_t ParentOf(xcb_window_t child) const;
 };
 
 // Makes the window's platform window if it has none yet.
-std::optional<X11Window> X11WindowOf(QWidget& window);
+std::optional<X11Window> X11WindowOf(QWindow& window);
 
 }  // namespace vortane

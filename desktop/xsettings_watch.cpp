@@ -85,6 +85,7 @@ XSettingsWatch::XSettingsWatch(const std::string& display) {
   // A new owner announces itself to the root window's listeners.
   const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+  xcb_flush(connection_);
 }
 
 XSettingsWatch::~XSettingsWatch() { Forget(); }
@@ -111,7 +112,12 @@ const XSettings& XSettingsWatch::Current() {
   return settings_;
 }
 
+int XSettingsWatch::FileDescriptor() const {
+  return connection_ == nullptr ? -1 : xcb_get_file_descriptor(connection_);
+}
+
 void XSettingsWatch::HearOfChanges() {
+  if (connection_ == nullptr) return;
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
     if (TellsOfAChange(*event)) stale_ = true;
     std::free(event);

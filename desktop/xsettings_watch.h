@@ -26,9 +26,14 @@ class XSettingsWatch {
   // has taken its place, since the last call.
   const XSettings& Current();
 
+  // The connection's descriptor, readable when the server has told something; -1 without one.
+  int FileDescriptor() const;
+  // Takes in all the server has told so far without asking it anything, so that what it tells
+  // between two reads never piles up on the server.
+  void HearOfChanges();
+
  private:
   bool LearnNames(int screen_number);
-  void HearOfChanges();
   bool TellsOfAChange(const xcb_generic_event_t& event) const;
   void Read();
   void Forget();

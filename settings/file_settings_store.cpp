@@ -1,36 +1,38 @@
 #include "settings/file_settings_store.h"
 
-#include <QDir>
-#include <QLockFile>
 #include <optional>
 
 #include "settings/settings_file.h"
+#include "settings/settings_lock.h"
 #include "settings/settings_path.h"
 #include "settings/settings_text.h"
 
 namespace vortane {
 namespace {
 
-// A live game holds the lock for the few milliseconds of one write, and Qt never breaks a lock
-// whose holder still has it open; a lock older than this that nobody holds was left by a game
-// that died.
-constexpr int kStaleLockMilliseconds = 100;
-// Time enough for another game's write, too short for the player to notice.
-constexpr int kLockWaitMilliseconds = 300;
+std::optional<SettingsText> ParseBytes(const QByteArray& bytes) {
+  return SettingsText::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
 
-std::optional<SettingsText> ReadSettings(const QString& path) {
+std::optional<SettingsText> ReadSettings(const QByteArray& path) {
   const std::optional<QByteArray> bytes = ReadSettingsFile(path);
   if (!bytes) return std::nullopt;
-  return SettingsText::Parse(std::string_view(bytes->constData(), bytes->size()));
+  return ParseBytes(*bytes);
+}
+
+// The settings a write starts from: the file's, or none where there is no file yet; nothing
+// where a file is there that cannot be read whole, which then stays as it is.
+std::optional<SettingsText> SettingsToChange(const QByteArray& file) {
+  if (NothingAt(file)) return SettingsText::Parse("");
+  return ReadSettings(file);
 }
 
 }  // namespace
 
 FileSettingsStore::FileSettingsStore() : folder_(UserConfigFolder()) {}
 
-QString FileSettingsStore::FilePath(std::string_view application) const {
-  return folder_ + '/' + QString::fromUtf8(application.data(), qsizetype(application.size())) +
-         ".conf";
+QByteArray FileSettingsStore::FilePath(std::string_view application) const {
+  return folder_ + '/' + QByteArray(application.data(), qsizetype(application.size())) + ".conf";
 }
 
 std::string FileSettingsStore::ReadValue(std::string_view application, std::string_view section,
@@ -43,21 +45,21 @@ std::string FileSettingsStore::ReadValue(std::string_view application, std::stri
 
 void FileSettingsStore::WriteValue(std::string_view application, std::string_view section,
                                    std::string_view key, std::string_view text) {
-  if (folder_.isEmpty() || !QDir().mkpath(folder_)) return;
-  const QString path = FilePath(application);
-  const std::optional<QString> file = WritableSettingsFile(path);
-  const QString lock_path = path + ".lock";
-  if (!file || !LockPlaceIsFree(lock_path)) return;
-  QLockFile lock(lock_path);
-  lock.setStaleLockTime(kStaleLockMilliseconds);
-  if (!lock.tryLock(kLockWaitMilliseconds)) return;
+  if (folder_.isEmpty() || !MakeFolder(folder_)) return;
+  const QByteArray path = FilePath(application);
+  const std::optional<QByteArray> file = WritableSettingsFile(path);
+  if (!file) return;
+  SettingsLock lock(path + ".lock");
+  if (!lock.Take()) return;
 
   RemoveLeftoverWrites(*file);
-  // Read again under the lock: another game may have changed the other entry meanwhile. A
-  // damaged file is replaced by a fresh one.
-  SettingsText settings = ReadSettings(*file).value_or(SettingsText());
-  settings.Set(section, key, text);
-  const std::string written = settings.Text();
+  // Read again under the lock: another game may have changed the other entry meanwhile.
+  std::optional<SettingsText> settings = SettingsToChange(*file);
+  if (!settings) return;
+  settings->Set(section, key, text);
+  const std::string written = settings->Text();
+  // A file the next start would turn down as too big is not written at all.
+  if (qint64(written.size()) > kSettingsFileLimit) return;
   ReplaceSettingsFile(*file, QByteArray(written.data(), qsizetype(written.size())));
 }
 

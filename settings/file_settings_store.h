@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "core/settings_store.h"
 
@@ -8,11 +8,13 @@ namespace vortane {
 
 // The per-user store on disk: <application>.conf in the user's configuration folder, one group
 // per section. It reads and writes only a regular file, or one a link there leads to, of at most
-// a few kilobytes, and never waits on the disk for more than a moment. A file that is too big or
-// damaged reads as if it held no entries at all. Every write takes the lock beside the file,
-// reads the file again, changes its one entry and replaces the file whole, so a crash never
-// leaves half a file and two running games never lose each other's update; when the file cannot
-// be written at that moment the write is dropped and the game keeps the option in memory.
+// a few kilobytes, and never waits on the disk for more than a moment. A file that is too big,
+// damaged or unreadable reads as if it held no entries at all, and is never written over: what
+// it holds may matter to the player. Every write takes the lock beside the file, reads the file
+// again, changes its one entry and replaces the file whole, keeping every other line as it
+// stood, so a crash never leaves half a file and two running games never lose each other's
+// update; when the file cannot be written at that moment, or the write would make it too big to
+// be read back, the write is dropped and the game keeps the option in memory.
 class FileSettingsStore final : public SettingsStore {
  public:
   // The folder is settled here, once for the run.
@@ -24,9 +26,9 @@ class FileSettingsStore final : public SettingsStore {
                   std::string_view text) override;
 
  private:
-  QString FilePath(std::string_view application) const;
+  QByteArray FilePath(std::string_view application) const;
 
-  QString folder_;
+  QByteArray folder_;
 };
 
 }  // namespace vortane

@@ -3,36 +3,43 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <cstdlib>
 #include <vector>
 
 namespace vortane {
 namespace {
 
-QString HomeFromPasswordDatabase() {
+// Taken as bytes, never as text: turned into text and back, a name that is not valid UTF-8
+// would name another folder.
+QByteArray Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? QByteArray() : QByteArray(value);
+}
+
+QByteArray HomeFromPasswordDatabase() {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
     return {};
   }
-  return QFile::decodeName(found->pw_dir);
+  return QByteArray(found->pw_dir);
 }
 
-QString HomeFolder() {
-  const QString home = qEnvironmentVariable("HOME");
+QByteArray HomeFolder() {
+  const QByteArray home = Variable("HOME");
   return home.isEmpty() ? HomeFromPasswordDatabase() : home;
 }
 
 }  // namespace
 
-QString UserConfigFolder() {
+QByteArray UserConfigFolder() {
   // Qt's own lookup takes a relative value as it stands, which leans on whatever folder the
   // game was started from, and makes "/.config" of a missing HOME.
-  const QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
+  const QByteArray config_home = Variable("XDG_CONFIG_HOME");
   if (config_home.startsWith('/')) return config_home;
-  const QString home = HomeFolder();
-  return home.isEmpty() ? QString() : home + "/.config";
+  const QByteArray home = HomeFolder();
+  return home.isEmpty() ? QByteArray() : home + "/.config";
 }
 
 }  // namespace vortane

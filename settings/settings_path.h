@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace vortane {
 
 // The user's configuration folder by the XDG Base Directory rules: $XDG_CONFIG_HOME when it is
 // an absolute path, otherwise $HOME/.config, with the home from the password database when HOME
-// is unset or empty. Empty when no home can be found at all.
-QString UserConfigFolder();
+// is unset or empty. Empty when no home can be found at all. The name is in the system's own
+// bytes, as the environment gives it: a folder whose name is no valid text is still found.
+QByteArray UserConfigFolder();
 
 }  // namespace vortane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace vortane {
 
 // The text of a settings file: "[group]" lines, each followed by its "key=value" lines, with
 // blanks around keys and values ignored and lines starting with ';' or '#' taken as comments.
+// The text keeps every line as it came, so that a file shared with other programs or edited by
+// hand keeps all that is not the game's own, byte for byte.
 class SettingsText {
  public:
   // The groups and entries of a text, or nothing when the text is damaged: a line that is none
@@ -17,29 +20,36 @@ class SettingsText {
 
   // The value of the key in the group, the last one where a text holds it twice.
   const std::string* Find(std::string_view group, std::string_view key) const;
-  // Replaces the value where the key is, or adds the key at the end of its group, and the group
-  // at the end of the text. Everything else stays where it was.
+  // Rewrites the line of the entry that Find reads, or adds the key after the last entry of its
+  // group, and the group at the end of the text. Every other line keeps its bytes.
   void Set(std::string_view group, std::string_view key, std::string_view value);
-  // One line per group and per entry, comments left out.
+  // The lines as they came, with the ones Set changed or added.
   std::string Text() const;
 
  private:
   struct Entry {
     std::string key;
     std::string value;
+    std::size_t line;
   };
-  struct Group {
-    // Entries before the first "[group]" line belong to a group with no name.
+  // One "[group]" line and what follows it up to the next. Entries before the first "[group]"
+  // line belong to a section with no name.
+  struct Section {
     std::string name;
+    // The header's line or the last entry's: where a new entry of the group goes after.
+    std::size_t last_line;
     std::vector<Entry> entries;
   };
 
-  bool TakeLine(std::string_view line);
+  bool TakeLine(std::string_view line, std::size_t index);
+  void InsertLine(std::size_t index, std::string line);
+  void EndLastLine();
   // The entry that Find reads, for either a settings text or a const one.
   template <typename Self>
   static auto* FindEntry(Self& self, std::string_view group, std::string_view key);
 
-  std::vector<Group> groups_;
+  std::vector<std::string> lines_;
+  std::vector<Section> sections_;
 };
 
 }  // namespace vortane

@@ -2,12 +2,10 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 
 #include "ui/twips.h"
-#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -31,22 +29,17 @@ QPoint CentredOuterPosition(QSize screen, QSize outer_window) {
   return {Px(left), Px(top)};
 }
 
-bool FrameIsKnown(const QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  return handle != nullptr && !handle->frameMargins().isNull();
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  const QMargins frame = FrameMargins(window);
-  const QPoint outer = CentredOuterPosition(screen->size(), window.size().grownBy(frame));
-  MoveOuterTopLeft(window, screen->geometry().topLeft() + outer, frame);
+QPoint CentredOn(const QScreen& screen, QSize outer_window) {
+  return screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer_window);
 }
 
 QPoint KeptOnScreen(QRect outer, QRect available) {
   return {KeptInside(outer.left(), outer.width(), available.left(), available.width()),
           KeptInside(outer.top(), outer.height(), available.top(), available.height())};
+}
+
+FramePlacement::MoveClient MoveClientOf(QWidget& window) {
+  return [&window](QPoint client) { window.setGeometry(QRect(client, window.size())); };
 }
 
 }  // namespace vortane

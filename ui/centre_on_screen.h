@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+#include "desktop/frame_placement.h"
+
+class QScreen;
 class QWidget;
 
 namespace vortane {
@@ -13,17 +16,16 @@ namespace vortane {
 // the screen gets a negative position.
 QPoint CentredOuterPosition(QSize screen, QSize outer_window);
 
-// Moves a top-level window so that its outer frame (caption and menu bar included) is centred on
-// its screen; its size is not changed.
-void CentreOnScreen(QWidget& window);
-
-// Whether the platform has told the size of the frame around a top-level window yet: a window
-// manager does so only once the window is on screen.
-bool FrameIsKnown(const QWidget& window);
+// The same on a screen of the desktop, which need not stand at the desktop's origin.
+QPoint CentredOn(const QScreen& screen, QSize outer_window);
 
 // Where a page's outer frame goes so that all of it lies in the screen's available area: moved
 // up or down just enough, and sideways only when it sticks out there too; a page larger than the
 // area keeps its top-left corner in it. A page already inside stays exactly where it is.
 QPoint KeptOnScreen(QRect outer, QRect available);
+
+// How a placement moves a top-level widget: by its client area, through the widget itself, so
+// that the widget knows its place before the window system confirms it.
+FramePlacement::MoveClient MoveClientOf(QWidget& window);
 
 }  // namespace vortane

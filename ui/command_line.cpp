@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/version.h"
+
 namespace vortane {
 namespace {
 
@@ -21,7 +23,7 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
   if (arguments.empty()) return std::nullopt;
   const std::string& first = arguments.front();
   if (arguments.size() == 1 && first == "--version") {
-    out << kProgram << ' ' << VORTANE_VERSION << '\n';
+    out << kProgram << ' ' << kVersion << '\n';
     return kExitAnswered;
   }
   if (arguments.size() == 1 && first == "--help") {

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
+#include "core/version.h"
+#include "desktop/window_frame.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
-#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -31,7 +33,7 @@ struct HelpLine {
 
 // From top to bottom; the lefts are irregular on purpose, as the page was laid out by hand.
 constexpr std::array<HelpLine, 12> kHelpLines{{
-    {"Label1", 315, 90, "ヴォルターネのヘルプ V1.2.1"},
+    {"Label1", 315, 90, "ヴォルターネのヘルプ V"},
     {"Label2", 315, 450, "※操作は超簡単"},
     {"Label3", 630, 765, "BET UP ：掛金＋１で最高１０まで"},
     {"Label4", 630, 1080, "BET DOWN ：掛金－１"},
@@ -45,8 +47,15 @@ constexpr std::array<HelpLine, 12> kHelpLines{{
     {"Label12", 120, 3645, "Count_OFF： CREDITアップ時１ずつｱｯﾌﾟするのがうっとうしい場合ﾁｪｯｸ"},
 }};
 
+QString HelpLineText(const HelpLine& line) {
+  QString text = QString::fromUtf8(line.text);
+  // The title line ends with the version the build carries.
+  if (&line == &kHelpLines.front()) text += QLatin1String(kVersion);
+  return text;
+}
+
 void AddHelpLine(QWidget& page, const HelpLine& line) {
-  auto* label = new QLabel(QString::fromUtf8(line.text), &page);
+  auto* label = new QLabel(HelpLineText(line), &page);
   label->setObjectName(QString::fromLatin1(line.name));
   label->setFont(SystemFont());
   label->move(Px(line.left), Px(line.top));
@@ -69,7 +78,8 @@ QPoint HelpDialogOuterPosition(QRect screen, QSize outer_dialog, int table_outer
 }
 
 QPoint HelpDialog::OuterPlace(const QScreen& screen, QSize outer) {
-  return HelpDialogOuterPosition(screen.geometry(), outer, OuterGeometry(table_).top());
+  return HelpDialogOuterPosition(screen.geometry(), outer,
+                                 OuterGeometry(*table_.windowHandle()).top());
 }
 
 void OpenHelpDialog(QWidget& table) { HelpDialog(table).Run(); }

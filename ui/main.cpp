@@ -2,16 +2,19 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "desktop/display_probe.h"
 #include "settings/file_settings_store.h"
 #include "ui/command_line.h"
-#include "desktop/display_probe.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
   // Both before the toolkit starts: it would need a display, and abort without one.
   if (const std::optional<int> answered = vortane::AnswerCommandLine(argc, argv)) return *answered;
-  if (const std::optional<int> refused = vortane::ChoosePlatformOrRefuse()) return *refused;
+  vortane::HeldDisplay probed;
+  if (const std::optional<int> refused = vortane::ChoosePlatformOrRefuse(probed)) return *refused;
   QApplication app(argc, argv);
+  // The toolkit has its own connection now, so the X server keeps a client when the probe's goes.
+  probed.Release();
   QApplication::setApplicationName("vortane");
   // Ties the window to its menu entry, which Wayland finds by the desktop file's id.
   QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");

@@ -2,14 +2,18 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+#include <optional>
 
-#include "ui/centre_on_screen.h"
+#include "desktop/frame_placement.h"
+#include "desktop/keyboard_focus.h"
 #include "desktop/window_frame.h"
+#include "ui/centre_on_screen.h"
 
 namespace vortane {
 
 OkDialog::OkDialog(QWidget& table, const QString& caption, QSize client_area)
-    : QDialog(&table), command1_(new FocusButton(QStringLiteral("OK"), this)) {
+    : QDialog(&table), table_(table), command1_(new FocusButton(QStringLiteral("OK"), this)) {
   command1_->setObjectName(QStringLiteral("Command1"));
   setWindowTitle(caption);
   resize(client_area);
@@ -29,36 +33,22 @@ void OkDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void OkDialog::Run() {
-  PlaceOnScreen();
+  std::optional<FramePlacement> placement;
+  if (const QScreen* screen = table_.screen()) {
+    placement.emplace(
+        *windowHandle(), [this, screen](QSize outer) { return PlaceOnScreen(*screen, outer); },
+        MoveClientOf(*this));
+    // Until the window manager tells the page's own frame, the table's is the best guess.
+    placement->Place(KnownFrameMargins(*table_.windowHandle()).value_or(QMargins()));
+  }
   exec();
-}
-
-void OkDialog::moveEvent(QMoveEvent* event) {
-  QDialog::moveEvent(event);
-  PlaceAgainOnceFrameIsKnown();
-}
-
-void OkDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  PlaceAgainOnceFrameIsKnown();
+  TakeKeyboardWithoutWindowManager(*table_.windowHandle());
 }
 
 // The page goes to its own place, unless that would leave part of it off the screen, where its
 // lower lines or its OK could not be reached.
-void OkDialog::PlaceOnScreen() {
-  frame_known_ = FrameIsKnown(*this);
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QMargins frame = FrameMargins(*this);
-  const QSize outer = size().grownBy(frame);
-  const QRect placed(OuterPlace(*screen, outer), outer);
-  MoveOuterTopLeft(*this, KeptOnScreen(placed, screen->availableGeometry()), frame);
-}
-
-// A window manager tells the size of its frame only once the page is on screen; a page placed
-// without it is placed again, once, when the frame is known.
-void OkDialog::PlaceAgainOnceFrameIsKnown() {
-  if (!frame_known_ && FrameIsKnown(*this)) PlaceOnScreen();
+QPoint OkDialog::PlaceOnScreen(const QScreen& screen, QSize outer) {
+  return KeptOnScreen(QRect(OuterPlace(screen, outer), outer), screen.availableGeometry());
 }
 
 }  // namespace vortane

@@ -5,9 +5,7 @@
 #include "ui/focus_button.h"
 
 class QKeyEvent;
-class QMoveEvent;
 class QScreen;
-class QShowEvent;
 
 namespace vortane {
 
@@ -19,23 +17,21 @@ class OkDialog : public QDialog {
 
   FocusButton& Command1() { return *command1_; }
 
-  // Places the page, shows it modal to the program and returns when it has closed.
+  // Places the page on the table's screen, shows it modal to the program and returns when it has
+  // closed, with the keyboard back on the table.
   void Run();
 
  protected:
-  // Where the page's outer top-left corner belongs on the screen, given its outer size.
+  // Where the page's outer top-left corner belongs on the table's screen, given its outer size.
   virtual QPoint OuterPlace(const QScreen& screen, QSize outer) = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  void PlaceOnScreen();
-  void PlaceAgainOnceFrameIsKnown();
+  QPoint PlaceOnScreen(const QScreen& screen, QSize outer);
 
+  QWidget& table_;
   FocusButton* command1_;
-  bool frame_known_ = false;
 };
 
 }  // namespace vortane

@@ -7,11 +7,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 #include "core/card_names.h"
 #include "core/game.h"
-#include "ui/centre_on_screen.h"
 #include "desktop/fixed_frame_hints.h"
+#include "desktop/keyboard_focus.h"
+#include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
@@ -73,7 +77,7 @@ QString SpokenBanner(const QString& text) {
 
 }  // namespace
 
-TableWindow::TableWindow() : table_(new Felt(this)) {
+TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this)) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -228,14 +232,17 @@ void TableWindow::Attach(Game& game) {
 
 void TableWindow::Load() {
   adjustSize();
-  // The platform window is made now, fixed in size, so that a window manager can tell the frame
-  // it will put around it before the table is centred.
+  // The platform window is made now, fixed in size, and the window manager asked for the frame
+  // it will put around it; its answer comes in while the start-up sets the table up.
   create();
-  OfferNoResizeNorMaximise(*this);
-  CentreOnScreen(*this);
+  QWindow& window = *windowHandle();
+  OfferNoResizeNorMaximise(window);
+  placement_.emplace(
+      window, [this](QSize outer) { return CentredOn(*screen(), outer); }, MoveClientOf(*this));
   game_->Form1_Load();
   // Asked for after the start-up, whose card backs are the store's first request.
   setWindowIcon(Pictures().icon());
+  placement_->Place(QMargins());
 }
 
 void TableWindow::EndProgram() {
@@ -252,22 +259,41 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TableWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  RecentreOnceFrameIsKnown();
+bool TableWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // The layout has just put the menu bar and the cloth back in the corner.
+  if (event->type() == QEvent::LayoutRequest) KeepClientAreaCentred();
+  return handled;
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepClientAreaCentred();
+}
+
+// Only seen where a window manager has made the window larger than the table.
+void TableWindow::paintEvent(QPaintEvent* /*event*/) {
+  QPainter(this).fillRect(rect(), QColor(layout::kTableGreen));
 }
 
 void TableWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  RecentreOnceFrameIsKnown();
+  TakeKeyboardWithoutWindowManager(*windowHandle());
 }
 
-// A window manager tells the size of its frame only once the window is on screen; the table
-// was centred without it, so it is centred again, once, when the frame is known.
-void TableWindow::RecentreOnceFrameIsKnown() {
-  if (frame_known_ || !FrameIsKnown(*this)) return;
-  frame_known_ = true;
-  CentreOnScreen(*this);
+// A window manager may force the table larger than its fixed size, by maximising it, by putting
+// it full screen or by a resize it grants anyway. The table then stands in the middle of the
+// window, with the cloth all round it, rather than in a corner of an empty one.
+void TableWindow::KeepClientAreaCentred() {
+  const QSize table_size = minimumSize();
+  const QSize spare = (size() - table_size).expandedTo(QSize(0, 0));
+  const QPoint corner(spare.width() / 2, spare.height() / 2);
+  const int menu_height = menuBar()->height();
+  const QRect menu(corner, QSize(table_size.width(), menu_height));
+  const QPoint cloth = corner + QPoint(0, menu_height);
+  if (menuBar()->geometry() == menu && centralWidget()->pos() == cloth) return;
+  menuBar()->setGeometry(menu);
+  centralWidget()->move(cloth);
 }
 
 PictureStore& TableWindow::Pictures() {

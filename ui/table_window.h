@@ -9,13 +9,16 @@
 
 #include "core/table_view.h"
 #include "desktop/desktop_sound.h"
+#include "desktop/frame_placement.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 
 class QAction;
 class QCloseEvent;
 class QLabel;
-class QMoveEvent;
+class QEvent;
+class QPaintEvent;
+class QResizeEvent;
 class QShowEvent;
 
 namespace vortane {
@@ -36,7 +39,8 @@ class TableWindow final : public QMainWindow, public TableView {
 
   // Connects every event of the table to its handler in the game. Called once, before Load.
   void Attach(Game& game);
-  // The Load of the table, before it is first shown: centres it, then runs the game's start-up.
+  // The Load of the table, before it is first shown: runs the game's start-up and centres the
+  // table on its screen.
   void Load();
 
   void ShowCredit(std::int64_t n) override;
@@ -56,8 +60,10 @@ class TableWindow final : public QMainWindow, public TableView {
   bool MenuChecked(MenuItem item) override;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -79,7 +85,7 @@ class TableWindow final : public QMainWindow, public TableView {
   void ForwardOptionChoice(QAction* action, Handler handler);
 
   void EndProgram();
-  void RecentreOnceFrameIsKnown();
+  void KeepClientAreaCentred();
   PictureStore& Pictures();
   TableButton& ButtonOf(Button button) const;
   QTimer& TimerOf(Timer timer);
@@ -87,7 +93,8 @@ class TableWindow final : public QMainWindow, public TableView {
 
   Game* game_ = nullptr;
   std::vector<QMetaObject::Connection> forwarded_;
-  bool frame_known_ = false;
+  // Keeps the table centred by its outer frame until the player moves it.
+  std::optional<FramePlacement> placement_;
   // Made at the first picture the table asks for, and kept until the table goes.
   std::optional<PictureStore> pictures_;
   DesktopSound sound_;
@@ -109,8 +116,8 @@ class TableWindow final : public QMainWindow, public TableView {
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
-  QTimer tvv_{this};
-  QTimer Timer1_{this};
+  QTimer tvv_{this};     // the idle animation's beat
+  QTimer Timer1_{this};  // the count-up's beat
 };
 
 }  // namespace vortane

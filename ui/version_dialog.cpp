@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "core/version.h"
+
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -37,7 +39,7 @@ QPalette WithWindowColour(QPalette palette, const QColor& colour) {
 }  // namespace
 
 VersionDialog::VersionDialog(QWidget& table, const QIcon& icon)
-    : OkDialog(table, QStringLiteral("VORTANE V1.2.1"), {Px(kClientWidth), Px(kClientHeight)}) {
+    : OkDialog(table, QStringLiteral("VORTANE V") + QLatin1String(kVersion), {Px(kClientWidth), Px(kClientHeight)}) {
   setFont(FixedGothic9());
   setPalette(WithWindowColour(palette(), Qt::white));
   setAutoFillBackground(true);
@@ -72,7 +74,7 @@ void VersionDialog::AddAuthorLabel(const char* name, const QString& text, int to
 }
 
 QPoint VersionDialog::OuterPlace(const QScreen& screen, QSize outer) {
-  return screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer);
+  return CentredOn(screen, outer);
 }
 
 void OpenVersionDialog(QWidget& table, const QIcon& icon) { VersionDialog(table, icon).Run(); }

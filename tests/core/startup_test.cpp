@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/game.h"
 #include "core/recording_view.h"
 #include "tests/support/game/banner_texts.h"
-#include "tests/support/game/scripted_random.h"
+#include "tests/support/game/game_rig.h"
 
 namespace vortane {
 namespace {
@@ -11,13 +10,9 @@ namespace {
 using testing::FixedClock;
 using testing::ScriptedRandom;
 
-class StartUp : public ::testing::Test {
+class StartUp : public ::testing::Test, public testing::GameRig<RecordingView> {
  protected:
-  RecordingView view;
-  ScriptedRandom random;
-  FixedClock clock{1000.25f};
-  MemorySettingsStore store;
-  Game game{view, random, clock, store};
+  StartUp() : GameRig(FixedClock{1000.25f}) {}
 };
 
 TEST_F(StartUp, RunsItsStepsInOrder) {

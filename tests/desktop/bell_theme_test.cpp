@@ -13,19 +13,15 @@
 #include <vector>
 
 #include "tests/desktop/heard_sounds.h"
-#include "tests/support/servers/server_grab.h"
 #include "tests/desktop/sounding_table.h"
 #include "tests/desktop/square_bell_theme.h"
+#include "tests/support/servers/server_grab.h"
 #include "tests/support/servers/x_session.h"
 #include "tests/support/servers/xsettings_owner.h"
 #include "tests/support/servers/xsettings_property.h"
 
 namespace vortane::testing {
 namespace {
-
-using desktop::WindowManager;
-using desktop::XSession;
-using desktop::XSettingsOwner;
 
 // The first bell of a count-up may come late, when the bell's thread first connects or uploads a
 // new theme's bell, and run into the second: one sound for two credits.
@@ -36,13 +32,6 @@ constexpr int kCreditsInAQuarterSecond = 3;
 
 // Before main, and so before any thread of the program could read the environment.
 const bool kSquareBellThemeInstalled = InstallSquareBellTheme();
-
-std::vector<std::uint8_t> SettingsNaming(const std::string& theme) {
-  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/SoundThemeName", theme).Bytes();
-}
-std::vector<std::uint8_t> SettingsWithoutATheme() {
-  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/ThemeName", "Adwaita").Bytes();
-}
 
 // What was heard of one count-up.
 struct HeardCountUp {
@@ -108,9 +97,10 @@ struct DesktopCase {
 void PrintTo(const DesktopCase& desktop, std::ostream* out) { *out << desktop.name; }
 
 const std::array<DesktopCase, 4> kDesktopCases{{
-    {"NamesTheSquareBellTheme", SettingsNaming(kSquareBellTheme), Bell::kSquare},
-    {"NamesNoTheme", SettingsWithoutATheme(), Bell::kFreedesktop},
-    {"NamesAThemeWithoutABell", SettingsNaming("vortane-no-such-theme"), Bell::kFreedesktop},
+    {"NamesTheSquareBellTheme", SettingsNamingSoundTheme(kSquareBellTheme), Bell::kSquare},
+    {"NamesNoTheme", SettingsWithoutASoundTheme(), Bell::kFreedesktop},
+    {"NamesAThemeWithoutABell", SettingsNamingSoundTheme("vortane-no-such-theme"),
+     Bell::kFreedesktop},
     {"HasNoSettingsOwner", std::nullopt, Bell::kFreedesktop},
 }};
 
@@ -132,23 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Desktops, EachDesktop, ::testing::ValuesIn(kDesktopCase
                          });
 
 TEST_F(BellTheme, FollowsAThemeChosenWhileTheGameRunsFromTheNextCountUpOn) {
-  owner.emplace(x, SettingsWithoutATheme());
+  owner.emplace(x, SettingsWithoutASoundTheme());
   ExpectTheFreedesktopBell(CountUp());
-  owner->Publish(SettingsNaming(kSquareBellTheme));
+  owner->Publish(SettingsNamingSoundTheme(kSquareBellTheme));
   ExpectTheSquareBell(CountUp());
-  owner->Publish(SettingsWithoutATheme());
+  owner->Publish(SettingsWithoutASoundTheme());
   ExpectTheFreedesktopBell(CountUp());
 }
 
 TEST_F(BellTheme, KeepsRingingInItsThemeWhenTheXServerStopsAnswering) {
-  owner.emplace(x, SettingsNaming(kSquareBellTheme));
+  owner.emplace(x, SettingsNamingSoundTheme(kSquareBellTheme));
   ExpectTheSquareBell(CountUp());
   // The owner tells of a change, and then the server serves the test alone: the bell's thread
   // waits a quarter second for an answer, and the bells asked for meanwhile make one late bell,
   // which may run into the next; on a loaded machine more of them may. Whatever runs together,
   // every sound is the square bell's, and the credits fall silent only while the thread waits.
-  owner->Publish(SettingsWithoutATheme());
-  const desktop::ServerGrab grab(x);
+  owner->Publish(SettingsWithoutASoundTheme());
+  const ServerGrab grab(x);
   const HeardCountUp heard = CountUp();
   EXPECT_EQ(heard.other_pitches, 0) << heard;
   EXPECT_LE(heard.silent_credits, kCreditsInAQuarterSecond + kSilentWindowsAllowed) << heard;

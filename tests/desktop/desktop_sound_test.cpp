@@ -30,7 +30,7 @@ class DesktopSoundTest : public ::testing::Test {
     server->PointClientsHere();
     sound.emplace(&RingXBell);
   }
-  void SetUp() override { ASSERT_TRUE(server->started()) << server->log().toStdString(); }
+  void SetUp() override { ASSERT_TRUE(server->started()) << server->log(); }
 
   // Rings once; gives whether the server played a bell within the time a bell takes.
   bool RingAndListen() {
@@ -80,7 +80,7 @@ TEST_F(DesktopSoundTest, AServerStartedAfterTheFirstWentAwayIsUsed) {
   server->Kill();
   EXPECT_TRUE(RingAndWaitForTheXBell());
   server = std::make_unique<PulseServer>();
-  ASSERT_TRUE(server->started()) << server->log().toStdString();
+  ASSERT_TRUE(server->started()) << server->log();
   server->PointClientsHere();
   EXPECT_TRUE(RingAndListen());
   EXPECT_EQ(x_bells, 1);

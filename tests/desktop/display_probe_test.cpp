@@ -5,10 +5,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "tests/support/servers/hostile_socket.h"
 #include "tests/support/servers/silent_display.h"
 
 namespace vortane {
@@ -16,31 +17,10 @@ namespace {
 
 using testing::SilentXDisplay;
 
-// A listening socket in a folder of its own, as a Wayland compositor keeps in its runtime folder.
-class Compositor {
+// A compositor that answers a round trip, in a runtime folder of its own.
+class Compositor : public testing::LocalCompositor {
  public:
-  Compositor() : folder_(std::filesystem::temp_directory_path() / "vortane-probe-XXXXXX") {
-    std::string pattern = folder_.string();
-    folder_ = mkdtemp(pattern.data());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = (folder_ / kName).string();
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
-    bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    listen(fd_, 16);
-  }
-  ~Compositor() {
-    close(fd_);
-    std::filesystem::remove_all(folder_);
-  }
-
-  static constexpr char kName[] = "wayland-7";
-  std::string Folder() const { return folder_.string(); }
-
- private:
-  std::filesystem::path folder_;
-  int fd_ = -1;
+  Compositor() : LocalCompositor(testing::SocketBehaviour::kAnswersWaylandSync) {}
 };
 
 TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
@@ -97,6 +77,55 @@ TEST(DisplayProbe, AWaylandNameWithoutACompositorBehindItDoesNotAnswer) {
   EXPECT_FALSE(WaylandCompositorAnswers(Compositor::kName, ""));
   EXPECT_TRUE(WaylandCompositorAnswers(compositor.Folder() + "/" + Compositor::kName, ""));
 }
+
+TEST(DisplayProbe, APlatformNamedWithOptionsIsTakenByItsName) {
+  const Compositor compositor;
+  const std::string silent = SilentXDisplay();
+  for (const char* platform : {"xcb:nomitshm", "xcb:nomitshm;wayland:decorations"}) {
+    SCOPED_TRACE(platform);
+    EXPECT_TRUE(ChooseDisplay({platform, silent, "", ""}).refusal);
+  }
+  EXPECT_FALSE(
+      ChooseDisplay({"wayland:decorations", "", Compositor::kName, compositor.Folder()}).refusal);
+  EXPECT_TRUE(ChooseDisplay({"wayland-egl:x=1", "", "wayland-8", compositor.Folder()}).refusal);
+}
+
+// A display server that takes too long is as good as none: the probe says so within a moment,
+// however the server goes wrong.
+class HostileDisplay : public ::testing::TestWithParam<testing::SocketBehaviour> {};
+
+TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
+  const testing::HostileXDisplay x_server(GetParam());
+  const testing::LocalCompositor compositor(GetParam());
+  ASSERT_FALSE(x_server.DisplayName().empty());
+  ASSERT_TRUE(compositor.Listening());
+  const struct {
+    const char* platform;
+    std::string x_display;
+    std::string wayland_display;
+  } cases[] = {
+      {"xcb", x_server.DisplayName(), ""},
+      {"wayland", "", testing::LocalCompositor::kName},
+      {"", x_server.DisplayName(), testing::LocalCompositor::kName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + " " + c.x_display + " " + c.wayland_display);
+    const auto start = std::chrono::steady_clock::now();
+    const DisplayChoice choice =
+        ChooseDisplay({c.platform, c.x_display, c.wayland_display, compositor.Folder()});
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(choice.refusal);
+    EXPECT_FALSE(choice.held.Holds());
+    // Twice the patience for the two servers of the last case, and room for a loaded machine.
+    EXPECT_LT(took, 2 * kDisplayPatience + std::chrono::seconds(2));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, HostileDisplay,
+                         ::testing::Values(testing::SocketBehaviour::kNeverAccepts,
+                                           testing::SocketBehaviour::kSaysNothing,
+                                           testing::SocketBehaviour::kAnswersGarbage),
+                         [](const auto& info) { return testing::NameOf(info.param); });
 
 }  // namespace
 }  // namespace vortane

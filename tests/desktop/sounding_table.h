@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "tests/support/game/scripted_random.h"
 #include "tests/support/servers/pulse_server.h"
 #include "tests/support/settings/config_folder.h"
-#include "tests/support/game/scripted_random.h"
 #include "tests/support/table/real_table.h"
 
 namespace vortane::testing {
@@ -38,7 +38,7 @@ class SoundingTable : public ::testing::Test {
     table.emplace();
   }
   void SetUp() override {
-    ASSERT_TRUE(server.started()) << server.log().toStdString();
+    ASSERT_TRUE(server.started()) << server.log();
     ASSERT_TRUE(emptied_);
   }
   void TearDown() override { EmptyConfigFolder(); }

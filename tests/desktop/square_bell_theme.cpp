@@ -1,15 +1,14 @@
 #include "tests/desktop/square_bell_theme.h"
 
-#include <stdlib.h>
-
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/servers/pulse_server.h"
-#include "tests/support/servers/temp_folder.h"
+#include "tests/support/user_environment.h"
 
 namespace vortane::testing {
 namespace {
@@ -73,14 +72,12 @@ bool WriteIndex(const std::filesystem::path& path) {
 }  // namespace
 
 bool InstallSquareBellTheme() {
-  static const desktop::TempFolder data;
-  static const desktop::TempFolder cache;
-  const std::filesystem::path theme = data.Path() / "sounds" / kSquareBellTheme;
+  // Among the data of the test program's own user, where the bell looks for the player's themes.
+  OwnUserOfThisProgram();
+  const std::filesystem::path data = std::getenv("XDG_DATA_HOME");
+  const std::filesystem::path theme = data / "sounds" / kSquareBellTheme;
   std::filesystem::create_directories(theme / "stereo");
-  return WriteIndex(theme / "index.theme") &&
-         WriteWav(theme / "stereo" / "bell.wav", SquareWave()) &&
-         setenv("XDG_DATA_HOME", data.Path().c_str(), 1) == 0 &&
-         setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1) == 0;
+  return WriteIndex(theme / "index.theme") && WriteWav(theme / "stereo" / "bell.wav", SquareWave());
 }
 
 }  // namespace vortane::testing

@@ -66,9 +66,7 @@ INSTANTIATE_TEST_SUITE_P(BothByteOrders, EachByteOrder,
                          ::testing::Values(ByteOrder::kLeastSignificantFirst,
                                            ByteOrder::kMostSignificantFirst),
                          [](const ::testing::TestParamInfo<ByteOrder>& info) {
-                           return info.param == ByteOrder::kLeastSignificantFirst
-                                      ? std::string("LeastSignificantFirst")
-                                      : std::string("MostSignificantFirst");
+                           return NameOf(info.param);
                          });
 
 TEST(XSettingsProperty, ReadsTheBytesXsettingsdPublishes) {

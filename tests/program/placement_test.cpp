@@ -1,10 +1,13 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/twips.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 namespace {
 
@@ -13,6 +16,12 @@ constexpr int kBelowTableTop = Px(1410);
 // The middle of each page's OK button on its client area.
 constexpr Point kVersionOk{109, 87};
 constexpr Point kHelpOk{453, 27};
+// How long a window that has been moved is watched for a jump back: the program would jump at
+// once, on the very event that tells it of the move.
+constexpr std::chrono::milliseconds kWatchForAJumpBack{1500};
+
+// Within a pixel, what the halving in whole twips of an odd frame can leave over.
+bool Near(Point a, Point b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 
 class Placement : public ::testing::TestWithParam<WindowManager> {
  protected:
@@ -23,56 +32,142 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(KeyboardToTable());
   }
 
-  // Under a window manager the table has the keyboard once it is active; without one, the
-  // keyboard is given to it, at the start and again after a page has gone.
+  // Under a window manager the table has the keyboard once the manager has made it active, or,
+  // under twm, once the mouse is on it; without one, the table takes the keyboard itself, at the
+  // start and again after a page has gone.
   bool KeyboardToTable() {
-    if (GetParam() == WindowManager::kOpenbox) return desktop.WaitUntilActive(desktop.table);
-    desktop.session.GiveKeyboardTo(desktop.table);
-    return true;
+    switch (GetParam()) {
+      case WindowManager::kNone:
+        return session().WaitUntil([&] { return session().KeyboardFocus() == desktop.table; });
+      case WindowManager::kTwm:
+        session().MoveMouse(desktop.Felt().Centre());
+        return true;
+      default:
+        // A click on the caption, which every window manager here takes as the player's choice.
+        session().Click({Outer(desktop.table).Centre().x, Outer(desktop.table).y + 4});
+        return session().WaitUntil([&] {
+          return session().ActiveWindow() == desktop.table &&
+                 session().KeyboardFocus() == desktop.table;
+        });
+    }
   }
 
-  Point CentredPlace(Rect outer) { return desktop::CentredPlace(desktop.session.Screen(), outer); }
+  XSession& session() { return desktop.session; }
+  Point CentredPlace(Rect outer) { return testing::CentredPlace(session().Screen(), outer); }
+  Rect Outer(XWindowId window) { return session().OuterRect(window); }
+
+  // Where the window manager answers the request for a frame before a window shows, or where
+  // there is none, a page stands right the moment it shows; elsewhere it may be placed by a
+  // guess first and again once its own frame is told.
+  bool TellsFrameBeforeShowing() const {
+    return GetParam() == WindowManager::kOpenbox || GetParam() == WindowManager::kNone;
+  }
+
+  bool WaitUntilCentred(XWindowId window) {
+    return session().WaitUntil(
+        [&] { return Near(Outer(window).TopLeft(), CentredPlace(Outer(window))); });
+  }
 
   // Closes a page by a click on its OK, given on the page's client area, and waits until it has
   // gone.
   void ClosePage(XWindowId page, std::string_view title, Point ok) {
-    const Rect client = desktop.session.ClientRect(page);
-    desktop.session.Click({client.x + ok.x, client.y + ok.y});
-    ASSERT_TRUE(desktop.session.WaitUntil([&] { return !desktop.session.FindWindow(title); }));
+    const Rect client = session().ClientRect(page);
+    session().Click({client.x + ok.x, client.y + ok.y});
+    ASSERT_TRUE(session().WaitUntil([&] { return !session().FindWindow(title); }));
     ASSERT_TRUE(KeyboardToTable());
+  }
+
+  // Moves a window as `xdotool windowmove` does, and waits until it stands there.
+  void MoveTo(XWindowId window, Point to) {
+    session().MoveClient(window, to);
+    EXPECT_TRUE(session().WaitUntil([&] { return session().ClientRect(window).TopLeft() == to; }))
+        << "not moved: " << session().ClientRect(window);
+  }
+
+  // Whether the window leaves the place within the time it would take to jump back.
+  bool JumpsBackFrom(XWindowId window, Point moved_to) {
+    return session().WaitUntil([&] { return session().ClientRect(window).TopLeft() != moved_to; },
+                               kWatchForAJumpBack);
+  }
+
+  void ExpectADraggedPageToStay(std::string_view title, unsigned long letter) {
+    const std::optional<XWindowId> page = desktop.OpenPage(title, letter);
+    ASSERT_TRUE(page);
+    const Point moved_to{60, 50};
+    MoveTo(*page, moved_to);
+    EXPECT_FALSE(JumpsBackFrom(*page, moved_to)) << session().ClientRect(*page);
   }
 
   TableOnDesktop desktop;
 };
 
 TEST_P(Placement, TheTableStandsCentredOnTheScreenByItsOuterFrame) {
-  const Rect outer = desktop.session.OuterRect(desktop.table);
-  EXPECT_EQ(outer.TopLeft(), CentredPlace(outer)) << outer;
+  EXPECT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
 }
 
 TEST_P(Placement, TheVersionPageOpensCentredByItsOuterFrameEveryTime) {
+  ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     const std::optional<XWindowId> page = desktop.OpenPage(kVersionTitle, XK_v);
     ASSERT_TRUE(page);
-    // As it first shows: a page placed right only later would have been seen in the wrong place.
-    const Rect outer = desktop.session.OuterRect(*page);
-    EXPECT_EQ(outer.TopLeft(), CentredPlace(outer)) << outer;
+    const Rect outer = Outer(*page);
+    EXPECT_TRUE(Near(outer.TopLeft(), CentredPlace(outer)) || !TellsFrameBeforeShowing())
+        << "as it first shows: " << outer;
+    EXPECT_TRUE(WaitUntilCentred(*page)) << Outer(*page);
     ClosePage(*page, kVersionTitle, kVersionOk);
   }
 }
 
 TEST_P(Placement, TheHelpPageOpensCentredAcrossAndBelowTheTablesOuterTopEveryTime) {
-  const int table_top = desktop.session.OuterRect(desktop.table).y;
+  ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
+  const int table_top = Outer(desktop.table).y;
   for (int opening = 1; opening <= 2; ++opening) {
     SCOPED_TRACE(opening);
     const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
     ASSERT_TRUE(page);
-    const Rect outer = desktop.session.OuterRect(*page);
-    EXPECT_EQ(outer.TopLeft(), Point(CentredPlace(outer).x, table_top + kBelowTableTop)) << outer;
+    const auto placed = [&] {
+      const Rect outer = Outer(*page);
+      return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
+    };
+    EXPECT_TRUE(placed() || !TellsFrameBeforeShowing()) << "as it first shows: " << Outer(*page);
+    EXPECT_TRUE(session().WaitUntil(placed)) << Outer(*page) << " below a table at " << table_top;
     ClosePage(*page, kHelpTitle, kHelpOk);
   }
 }
+
+// The table's first move is the one a late placing by the frame would undo.
+TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
+  ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
+  const Point moved_to{100, 120};
+  MoveTo(desktop.table, moved_to);
+  EXPECT_FALSE(JumpsBackFrom(desktop.table, moved_to)) << session().ClientRect(desktop.table);
+  ASSERT_TRUE(KeyboardToTable());
+
+  const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
+  ASSERT_TRUE(page);
+  const int table_top = Outer(desktop.table).y;
+  EXPECT_TRUE(session().WaitUntil([&] {
+    const Rect outer = Outer(*page);
+    return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
+  })) << Outer(*page)
+      << " below a table at " << table_top;
+  EXPECT_EQ(session().ClientRect(desktop.table).TopLeft(), moved_to);
+}
+
+TEST_P(Placement, ADraggedHelpPageStaysWhereItIsDragged) {
+  ExpectADraggedPageToStay(kHelpTitle, XK_p);
+}
+
+TEST_P(Placement, ADraggedVersionPageStaysWhereItIsDragged) {
+  ExpectADraggedPageToStay(kVersionTitle, XK_v);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
+                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kFluxbox,
+                                           WindowManager::kKWin, WindowManager::kTwm,
+                                           WindowManager::kNone),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // Moved low, the table takes the help page with it; the page would hang below the screen and is
 // moved up just enough to show all of it.
@@ -115,9 +210,5 @@ TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpen
   EXPECT_NEAR(outer.y, table.y + 2 * kBelowTableTop, 2) << outer;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
-                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kNone),
-                         [](const auto& info) { return NameOf(info.param); });
-
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -4,12 +4,14 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "tests/support/frame_sides.h"
 #include "tests/support/servers/file_watch.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/layout.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 constexpr Rgb kTableGreen{0, 128, 0};
@@ -115,27 +117,11 @@ TEST_F(Playing, TheFocusFrameShowsOnDrawFromTheStart) {
   Image moved_on = Draw();
   ASSERT_TRUE(session().WaitUntil([&] { return !((moved_on = Draw()) == at_start); }))
       << "DRAW looks the same with the focus and without it";
-  const int w = at_start.Width();
-  const int h = at_start.Height();
   // All round the edge, as a frame.
-  struct Side {
-    const char* name;
-    Point outermost;
-    Point inward;
-  };
-  const std::array<Side, 4> sides{{{"top", {w / 2, 0}, {0, 1}},
-                                   {"bottom", {w / 2, h - 1}, {0, -1}},
-                                   {"left", {0, h / 2}, {1, 0}},
-                                   {"right", {w - 1, h / 2}, {-1, 0}}}};
-  for (const Side& side : sides) {
-    bool differs = false;
-    for (int depth = 0; depth < 4 && !differs; ++depth) {
-      const int x = side.outermost.x + depth * side.inward.x;
-      const int y = side.outermost.y + depth * side.inward.y;
-      differs = at_start.At(x, y) != moved_on.At(x, y);
-    }
-    EXPECT_TRUE(differs) << "no frame on the " << side.name;
-  }
+  EXPECT_EQ(
+      SidesWithoutAFrame(at_start.Width(), at_start.Height(), 4,
+                         [&](int x, int y) { return at_start.At(x, y) != moved_on.At(x, y); }),
+      std::vector<std::string>{});
 }
 
 struct Ending {
@@ -161,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, Ends,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

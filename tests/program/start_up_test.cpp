@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
-#include "tests/support/servers/vortane_process.h"
+#include "core/version.h"
+#include "tests/support/servers/hostile_socket.h"
 #include "tests/support/servers/silent_display.h"
+#include "tests/support/servers/vortane_process.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 bool OneLine(const std::string& text) {
@@ -16,7 +19,7 @@ bool OneLine(const std::string& text) {
 TEST(StartUp, VersionAnswersWithoutADisplay) {
   VortaneProcess vortane(nullptr, {{"--version"}, {}});
   EXPECT_EQ(vortane.WaitForExit(), 0);
-  EXPECT_EQ(vortane.StandardOutput(), "vortane 1.2.1\n");
+  EXPECT_EQ(vortane.StandardOutput(), std::string("vortane ") + kVersion + "\n");
   EXPECT_EQ(vortane.StandardError(), "");
 }
 
@@ -45,6 +48,27 @@ TEST(StartUp, ADisplayWithNoServerBehindItEndsWithOneLineAndCodeOneNotAnAbort) {
   EXPECT_NE(said.find("'" + silent + "'"), std::string::npos) << said;
 }
 
+// A display server that takes the connection and never answers, or never takes it, or answers
+// nonsense: the start gives up on it as on none, and does not hang.
+TEST(StartUp, ADisplayThatNeverAnswersEndsWithOneLineAndCodeOneWithinMoments) {
+  for (const testing::SocketBehaviour behaviour :
+       {testing::SocketBehaviour::kSaysNothing, testing::SocketBehaviour::kNeverAccepts,
+        testing::SocketBehaviour::kAnswersGarbage}) {
+    SCOPED_TRACE(testing::NameOf(behaviour));
+    const testing::HostileXDisplay hostile(behaviour);
+    ASSERT_FALSE(hostile.DisplayName().empty());
+    VortaneProcess vortane(nullptr, {{}, {{"DISPLAY", hostile.DisplayName()}}});
+    EXPECT_EQ(vortane.WaitForExit(std::chrono::seconds(10)), 1) << vortane.StandardError();
+    EXPECT_TRUE(OneLine(vortane.StandardError())) << vortane.StandardError();
+  }
+}
+
+TEST(StartUp, APlatformNamedWithOptionsAndNoServerEndsWithOneLineAndCodeOne) {
+  VortaneProcess vortane(nullptr, {{}, {{"QT_QPA_PLATFORM", "xcb:nomitshm"}}});
+  EXPECT_EQ(vortane.WaitForExit(), 1) << vortane.StandardError();
+  EXPECT_TRUE(OneLine(vortane.StandardError())) << vortane.StandardError();
+}
+
 TEST(StartUp, NoDisplayAtAllEndsWithOneLineAndCodeOne) {
   VortaneProcess vortane(nullptr);
   EXPECT_EQ(vortane.WaitForExit(), 1) << vortane.StandardError();
@@ -52,4 +76,4 @@ TEST(StartUp, NoDisplayAtAllEndsWithOneLineAndCodeOne) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -7,7 +7,7 @@
 #include "tests/support/servers/weston_session.h"
 #include "tests/support/servers/x_session.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -76,4 +76,4 @@ TEST_F(WaylandSession, WithOnlyTheCompositorTheTableOpensThereAndKeepsTicking) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

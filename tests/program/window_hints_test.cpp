@@ -6,7 +6,7 @@
 
 #include "tests/support/servers/table_on_desktop.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 // _MOTIF_WM_HINTS, as window managers read it.
@@ -66,4 +66,4 @@ TEST_F(FixedTable, IsNeitherResizableNorMaximisableUnderOpenbox) {
 }
 
 }  // namespace
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -1,16 +1,23 @@
 #include "settings/file_settings_store.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
 
 #include "settings/settings_file.h"
-#include "tests/support/settings/config_folder.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/hang_guard.h"
+#include "tests/support/settings/config_folder.h"
+#include "tests/support/settings/disk_snapshot.h"
 
 namespace vortane {
 namespace {
@@ -84,11 +91,176 @@ TEST_F(FileSettingsStoreTest, AFileUpToTheLimitIsReadAndOneByteMoreCountsAsDamag
   }
 }
 
-TEST_F(FileSettingsStoreTest, GarbageBytesReadAsDefaultsAndAToggleWritesAFreshFile) {
-  PutFile(QByteArray("\xff\xfe\x00[[[VORT\x01\nSOUND\xc3=\x80\x00\x00", 20));
-  EXPECT_EQ(Read("COUNT"), "<default>");
+// A file the store cannot read may hold what the player needs; a toggle leaves it whole and the
+// option lives for the run only.
+TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const QByteArray just_too_big = "[VORTANE]\nSOUND=1\n" + QByteArray(kSettingsFileLimit, 'x');
+  const QByteArray cases[] = {
+      QByteArray("\xff\xfe\x00[[[VORT\x01\nSOUND\xc3=\x80\x00\x00", 20),
+      "[VORTANE]\nSOUND=1\n[BROKEN\n[OTHER]\nKEPT=yes\n",
+      just_too_big,
+  };
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.left(40).toStdString());
+    PutFile(bytes);
+    EXPECT_EQ(Read("COUNT"), "<default>");
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(Read("COUNT"), "<default>");
+  }
+}
+
+// The superuser reads any file; a file of the player's that the player cannot read is tried as
+// that player.
+void AsAPlayerWhoCannotReadIt(const std::function<void()>& write) {
+  if (geteuid() != 0) return write();
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(QFile::encodeName(testing::SettingsFilePath()).constData(), kNobody, kNobody), 0);
+  ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFileDevice::Permissions(0x7777)));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    if (dropped) write();
+    _exit(dropped ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(FileSettingsStoreTest, AFileThePlayerMayWriteButNotReadKeepsWhatItHolds) {
+  const QByteArray kept = "[VORTANE]\nSOUND=1\n[OTHER]\nKEPT=yes\n";
+  PutFile(kept);
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::WriteOwner));
+  AsAPlayerWhoCannotReadIt(
+      [] { FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1"); });
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_EQ(FileBytes(), kept);
+}
+
+// A write takes the old file's permissions rather than the usual ones for a new file.
+TEST_F(FileSettingsStoreTest, AToggleKeepsTheFilesPermissions) {
+  PutFile("[VORTANE]\nSOUND=1\n");
+  const auto kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), kept));
   FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
   EXPECT_EQ(Read("COUNT"), "1");
+  EXPECT_EQ(QFileInfo(FilePath()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            kept);
+}
+
+// A file shared with the player's other programs fills up to 64 KiB; the game's own lines always
+// find room on top, and a toggle never makes a file that the next start would turn down.
+TEST_F(FileSettingsStoreTest, AFileNearTheLimitTakesTheTogglesAndNeverGrowsPastWhatIsRead) {
+  const QByteArray ours = "[VORTANE]\nSOUND=1\n[OTHER]\n";
+  QByteArray near = ours;
+  for (int line = 0; near.size() < 65530 - 20; ++line)
+    near += "KEY" + QByteArray::number(line) + "=0\n";
+  near += "LAST=" + QByteArray(65530 - near.size() - 6, 'z') + "\n";
+  ASSERT_EQ(near.size(), 65530);
+  PutFile(near);
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  EXPECT_EQ(Read("SOUND"), "1");
+  EXPECT_EQ(Read("COUNT"), "1");
+  EXPECT_EQ(FileBytes(), ours.left(18) + "COUNT=1\n" + near.mid(18));
+
+  // At the very limit there is no room left: the file stays readable as it was.
+  QByteArray full = ours + "LAST=";
+  full += QByteArray(kSettingsFileLimit - full.size() - 1, 'z') + "\n";
+  ASSERT_EQ(full.size(), kSettingsFileLimit);
+  PutFile(full);
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  EXPECT_EQ(FileBytes(), full);
+  EXPECT_EQ(Read("SOUND"), "1");
+}
+
+// A settings file kept with the player's other dotfiles: the files beside it are the player's,
+// whatever they are named, and only what the game itself left from a write cut short goes.
+TEST_F(FileSettingsStoreTest, ALinkedFileKeepsThePlayersFilesBesideItsTarget) {
+  const testing::SavedConfigLocation saved;
+  ASSERT_TRUE(qputenv("XDG_CONFIG_HOME", testing::InConfigFolder("config").toUtf8()));
+  const QByteArray settings = "[VORTANE]\nCOUNT=1\n";
+  const std::pair<QString, QByteArray> players[] = {
+      {"dotfiles/vortane.ini.backup", settings},
+      {"dotfiles/vortane.ini.github", "[core]\n\tname = vortane\n"},
+      {"dotfiles/vortane.ini.pinned", ""},
+      {"dotfiles/vortane.ini.vortane-new-AbC12", settings},
+      {"dotfiles/vortane.ini.vortane-new-AbC1234", settings},
+      {"config/ZRW38204.conf.vortane-new-AbC123", settings},
+  };
+  for (const auto& [name, bytes] : players) ASSERT_TRUE(testing::PutOldFileAt(name, bytes));
+  const QString ours = "dotfiles/vortane.ini.vortane-new-XyZ789";
+  ASSERT_TRUE(testing::PutOldFileAt(ours, settings));
+  ASSERT_TRUE(testing::PutFileAt("dotfiles/vortane.ini.vortane-new-JustNw", settings));
+  ASSERT_TRUE(testing::PutFileAt("dotfiles/vortane.ini", settings));
+  ASSERT_TRUE(
+      QFile::link("../dotfiles/vortane.ini", testing::InConfigFolder("config/ZRW38204.conf")));
+  const testing::DiskSnapshot before = testing::TakeDiskSnapshot(ConfigFolder());
+
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+
+  EXPECT_EQ(Read("SOUND"), "1");
+  QFile target(testing::InConfigFolder("dotfiles/vortane.ini"));
+  ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+  EXPECT_EQ(target.readAll(), "[VORTANE]\nCOUNT=1\nSOUND=1\n") << "the toggle reached the target";
+  EXPECT_EQ(QFileInfo(testing::InConfigFolder("config/ZRW38204.conf")).symLinkTarget(),
+            target.fileName());
+  // A copy of ours that a write of another game may still be making is left to it.
+  const QStringList changed =
+      testing::ChangedPaths(before, testing::TakeDiskSnapshot(ConfigFolder()));
+  EXPECT_EQ(changed, QStringList({"dotfiles/vortane.ini", ours}))
+      << changed.join(", ").toStdString();
+  for (const auto& [name, bytes] : players) {
+    EXPECT_TRUE(QFileInfo::exists(testing::InConfigFolder(name))) << name.toStdString();
+  }
+}
+
+// Every line that is not the game's own entry comes through a toggle byte for byte.
+TEST_F(FileSettingsStoreTest, AToggleKeepsEveryOtherLineOfTheFileByteForByte) {
+  const QByteArray before =
+      "; kept by hand\r\n[OTHER]\r\n  SPACED  =  out  \r\nTRAILING=cr\r\r\n\r\n"
+      "[VORTANE]\r\n# note\r\nSOUND = 0\r\nX=\xe9t\xe9";
+  PutFile(before);
+  FileSettingsStore store;
+  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  store.WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  QByteArray after = before;
+  after.replace("SOUND = 0\r\n", "SOUND=1\r\n");
+  EXPECT_EQ(FileBytes(), after + "\nCOUNT=1\n");
+}
+
+TEST_F(FileSettingsStoreTest, AConfigurationFolderWhoseNameIsNotTextIsReadAndWritten) {
+  const testing::SavedConfigLocation saved;
+  const QByteArray root = QFile::encodeName(ConfigFolder());
+  const struct {
+    const char* variable;
+    QByteArray value;
+    QByteArray folder;
+  } cases[] = {
+      {"XDG_CONFIG_HOME", root + "/caf\xe9", root + "/caf\xe9"},
+      {"HOME", root + "/h\xf4me", root + "/h\xf4me/.config"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable);
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(setenv(c.variable, c.value.constData(), 1), 0);
+    const QByteArray file = c.folder + "/ZRW38204.conf";
+    ASSERT_TRUE(std::filesystem::create_directories(c.folder.toStdString()));
+    std::ofstream(file.toStdString()) << "[VORTANE]\nSOUND=1\n";
+    EXPECT_EQ(Read("SOUND"), "1");
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    std::ifstream written(file.toStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+              "[VORTANE]\nSOUND=1\nCOUNT=1\n");
+    EXPECT_FALSE(std::filesystem::exists((file + ".lock").toStdString())) << "the lock is let go";
+    // The name read as text and written back would have the replacement character in it.
+    const QByteArray misnamed = QFile::encodeName(QFile::decodeName(c.value));
+    ASSERT_NE(misnamed, c.value);
+    EXPECT_FALSE(std::filesystem::exists(misnamed.toStdString()));
+    std::filesystem::remove_all(c.value.toStdString());
+  }
 }
 
 TEST_F(FileSettingsStoreTest, AWriteKeepsWhatAnotherGameWroteMeanwhile) {

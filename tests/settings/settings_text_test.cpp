@@ -70,8 +70,17 @@ TEST(SettingsText, SettingAnEntryChangesItAloneAndKeepsTheRestInItsOrder) {
       {"[VORTANE]\nCOUNT=0\nSOUND=0\n", "SOUND", "[VORTANE]\nCOUNT=0\nSOUND=1\n"},
       {"[VORTANE]\nSOUND=0\n[OTHER]\nA=b\n", "COUNT",
        "[VORTANE]\nSOUND=0\nCOUNT=1\n[OTHER]\nA=b\n"},
-      {"TOP=1\n[OTHER]\nA = b\n", "SOUND", "TOP=1\n[OTHER]\nA=b\n[VORTANE]\nSOUND=1\n"},
-      {"; a note\n[VORTANE]\nSOUND=0\n", "SOUND", "[VORTANE]\nSOUND=1\n"},
+      {"TOP=1\n[OTHER]\nA = b\n", "SOUND", "TOP=1\n[OTHER]\nA = b\n[VORTANE]\nSOUND=1\n"},
+      {"; a note\n[VORTANE]\nSOUND=0\n", "SOUND", "; a note\n[VORTANE]\nSOUND=1\n"},
+      {"[VORTANE]\nCOUNT=0", "SOUND", "[VORTANE]\nCOUNT=0\nSOUND=1\n"},
+      {"[OTHER]\nA=b", "SOUND", "[OTHER]\nA=b\n[VORTANE]\nSOUND=1\n"},
+      {"[VORTANE]\nCOUNT=0\n; note\n\n[OTHER]\n", "SOUND",
+       "[VORTANE]\nCOUNT=0\nSOUND=1\n; note\n\n[OTHER]\n"},
+      {"[VORTANE]\r\nCOUNT=0\r\n", "SOUND", "[VORTANE]\r\nCOUNT=0\r\nSOUND=1\r\n"},
+      {"[VORTANE]\r\n  SOUND = 0 \r\nX=a\r\r\n", "SOUND", "[VORTANE]\r\nSOUND=1\r\nX=a\r\r\n"},
+      {"[VORTANE]\nSOUND=0\n[VORTANE]\nCOUNT=0\n", "SOUND",
+       "[VORTANE]\nSOUND=1\n[VORTANE]\nCOUNT=0\n"},
+      {"[VORTANE]\n[OTHER]\n[VORTANE]\n", "SOUND", "[VORTANE]\n[OTHER]\n[VORTANE]\nSOUND=1\n"},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.before);
@@ -82,6 +91,34 @@ TEST(SettingsText, SettingAnEntryChangesItAloneAndKeepsTheRestInItsOrder) {
     const auto again = SettingsText::Parse(settings->Text());
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->Text(), c.after) << "what is written reads back the same";
+  }
+}
+
+// Texts of other programs and of hand edits, each line of which a rewrite must keep as it is.
+TEST(SettingsText, EveryLineButTheGamesOwnKeepsItsBytesThroughAnyNumberOfRewrites) {
+  const SetCase cases[] = {
+      {"[OTHER]\r\nPATH=C:\\games\r\r\nEND=\r\r\n", "SOUND",
+       "[OTHER]\r\nPATH=C:\\games\r\r\nEND=\r\r\n[VORTANE]\nSOUND=1\n"},
+      {"\t; indented note \n  [OTHER]  \n\tA\t=\t b \t\n\n\n#last", "SOUND",
+       "\t; indented note \n  [OTHER]  \n\tA\t=\t b \t\n\n\n#last\n[VORTANE]\nSOUND=1\n"},
+      {"TOP = 1 \r\n[VORTANE]\r\n; SOUND=5\r\nCOUNT = 2 \r\n[VORTANE]\r\nX=\xff\xfe\r\n", "COUNT",
+       "TOP = 1 \r\n[VORTANE]\r\n; SOUND=5\r\nCOUNT=1\r\n[VORTANE]\r\nX=\xff\xfe\r\n"},
+      {"[VORTANE]\nSOUND=1\nSOUND=2\n[ODD ] \n key with blanks = value = signs \n", "SOUND",
+       "[VORTANE]\nSOUND=1\nSOUND=1\n[ODD ] \n key with blanks = value = signs \n"},
+  };
+  for (const SetCase& c : cases) {
+    SCOPED_TRACE(c.before);
+    auto settings = SettingsText::Parse(c.before);
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->Text(), c.before) << "read and written back unchanged";
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+      settings->Set("VORTANE", c.key, "1");
+      EXPECT_EQ(settings->Text(), c.after) << "rewrite " << rewrite;
+      settings = SettingsText::Parse(settings->Text());
+      ASSERT_TRUE(settings.has_value());
+    }
+    ASSERT_NE(settings->Find("VORTANE", c.key), nullptr);
+    EXPECT_EQ(*settings->Find("VORTANE", c.key), "1");
   }
 }
 

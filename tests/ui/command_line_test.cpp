@@ -1,10 +1,14 @@
 #include "ui/command_line.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/version.h"
 
 namespace vortane {
 namespace {
@@ -32,7 +36,8 @@ TEST(CommandLine, WithoutArgumentsTheTableOpensAndNothingIsPrinted) {
 TEST(CommandLine, VersionPrintsTheProgramAndItsVersionOnOneLine) {
   const Answer answer = Answered({"--version"});
   EXPECT_EQ(answer.exit_code, kExitAnswered);
-  EXPECT_EQ(answer.out, "vortane 1.2.1\n");
+  EXPECT_EQ(answer.out, std::string("vortane ") + kVersion + "\n");
+  EXPECT_THAT(kVersion, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
   EXPECT_EQ(answer.err, "");
 }
 
@@ -45,9 +50,11 @@ TEST(CommandLine, HelpNamesBothOptionsOnStandardOutput) {
 }
 
 struct Refusal {
+  const char* name;
   std::vector<std::string> arguments;
   std::string named;
 };
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class RefusedCommandLine : public ::testing::TestWithParam<Refusal> {};
 
@@ -59,12 +66,20 @@ TEST_P(RefusedCommandLine, IsOneLineOnStandardErrorThatNamesTheWordAndExitsWithT
             "vortane: unknown option '" + GetParam().named + "' (try vortane --help)\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, RefusedCommandLine,
-    ::testing::Values(Refusal{{"--fullscreen"}, "--fullscreen"}, Refusal{{"-v"}, "-v"},
-                      Refusal{{"-platform", "offscreen"}, "-platform"}, Refusal{{"table"}, "table"},
-                      Refusal{{"--version", "--help"}, "--help"},
-                      Refusal{{"--help", "extra"}, "extra"}, Refusal{{""}, ""}));
+const Refusal kRefusals[] = {
+    {"AnOptionOfAnotherProgram", {"--fullscreen"}, "--fullscreen"},
+    {"AShortOption", {"-v"}, "-v"},
+    {"AnOptionOfTheToolkit", {"-platform", "offscreen"}, "-platform"},
+    {"AWordThatIsNoOption", {"table"}, "table"},
+    {"HelpAfterVersion", {"--version", "--help"}, "--help"},
+    {"AWordAfterHelp", {"--help", "extra"}, "extra"},
+    {"AnEmptyWord", {""}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Words, RefusedCommandLine, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace vortane

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "core/options.h"
-#include "tests/support/settings/config_folder.h"
 #include "tests/support/game/scripted_random.h"
+#include "tests/support/settings/config_folder.h"
 #include "tests/support/settings/settings_hazards.h"
 #include "tests/support/table/real_table.h"
 
@@ -26,7 +26,8 @@ using Table = RealTable<ScriptedRandom, FixedClock>;
 struct DamageCase {
   const char* name;
   bool (*damage)();
-  // Whether a toggle still reaches the disk.
+  // Whether a toggle still reaches the disk: not where the file cannot be read, which may hold
+  // what the player needs.
   bool writable;
 };
 
@@ -35,7 +36,7 @@ void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name;
 const std::array<DamageCase, 7> kDamages{{
     {"GarbageBytes",
      [] { return PutSettingsFile(QByteArray("\xff\xfe\x00[[[VORT\x01\nSOUND\xc3=\x80\x00", 19)); },
-     true},
+     false},
     {"Letters", [] { return PutSettingsFile("[VORTANE]\nSOUND=abc\nCOUNT=abc\n"); }, true},
     {"AFraction", [] { return PutSettingsFile("[VORTANE]\nSOUND=1.5\nCOUNT=1.5\n"); }, true},
     {"BeyondSixteenBits", [] { return PutSettingsFile("[VORTANE]\nSOUND=99999\nCOUNT=99999\n"); },

@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <array>
 #include <optional>
+#include <string>
 
+#include "core/version.h"
 #include "tests/support/table/while_open.h"
 #include "ui/centre_on_screen.h"
 
@@ -54,11 +56,11 @@ TEST_F(HelpDialogTest, PutsOkInTheSystemFontAtTheTopRight) {
 struct HelpLineCase {
   const char* name;
   QPoint pos;
-  const char* text;
+  std::string text;
 };
 
 const std::array<HelpLineCase, 12> kHelpLineCases{{
-    {"Label1", {21, 6}, "ヴォルターネのヘルプ V1.2.1"},
+    {"Label1", {21, 6}, std::string("ヴォルターネのヘルプ V") + kVersion},
     {"Label2", {21, 30}, "※操作は超簡単"},
     {"Label3", {42, 51}, "BET UP ：掛金＋１で最高１０まで"},
     {"Label4", {42, 72}, "BET DOWN ：掛金－１"},
@@ -79,7 +81,7 @@ TEST_F(HelpDialogTest, ShowsEveryHelpLineExactlyAtItsPlace) {
       SCOPED_TRACE(line.name);
       const auto* label = page.findChild<QLabel*>(line.name);
       ASSERT_NE(label, nullptr);
-      EXPECT_EQ(label->text(), QString::fromUtf8(line.text));
+      EXPECT_EQ(label->text(), QString::fromStdString(line.text));
       EXPECT_EQ(label->pos(), line.pos);
       EXPECT_EQ(label->font().family(), "IPAGothic");
       EXPECT_EQ(label->font().pixelSize(), 16);

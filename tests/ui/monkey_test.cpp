@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/game/table_rules.h"
+#include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 
@@ -27,8 +28,6 @@ constexpr int kSteps = 10000;
 // repeat; stretched this far, they tick only when the monkey says so.
 constexpr int kNeverMilliseconds = 24 * 60 * 60 * 1000;
 constexpr std::size_t kPicksAhead = 64;
-const QColor kGreen(0, 128, 0);
-const QColor kYellow(255, 255, 0);
 
 std::uint32_t MonkeySeed() {
   bool ok = false;
@@ -349,8 +348,8 @@ class MonkeyTable : public TableTest {
   // The rules of the table as a whole, whatever the last event was.
   std::string Judge() {
     const GameSession& s = session();
-    if (s.CreditBalance < 0) return "negative balance";
-    if (s.BetAmount < 0 || s.BetAmount > kMaxBet) return "bet outside 0..10";
+    const std::string broken = BrokenRule(s, Shown(), dealt_);
+    if (!broken.empty()) return broken;
     if (Label("credit").text() != QString::number(s.CreditBalance)) return "credit shows wrong";
     if (Label("BET").text() != QString::number(s.BetAmount)) return "BET shows wrong";
     for (int row = 0; row < kPaytableRows; ++row) {
@@ -359,14 +358,7 @@ class MonkeyTable : public TableTest {
     }
     if (Find<QAction>("Sound_OFF").isChecked() != (s.SoundOff != 0)) return "Sound_OFF mark";
     if (Find<QAction>("Count_OFF").isChecked() != (s.CountUpOff == 1)) return "Count_OFF mark";
-    if (dealt_ && !CardsDistinct(s)) return "a card shows twice in the round";
     if (dealt_ && !AllOnTable(s)) return "an empty place on the table";
-    if (Running("Timer1") && (Enabled("DRAW") || Enabled("betup"))) {
-      return "the table is open under a running count-up";
-    }
-    for (int slot = 0; slot < kTableSlots; ++slot) {
-      if (BackOf(Marker(slot)) != kGreen && s.HoldFlag[slot] == 0) return "HOLD on a card not held";
-    }
     switch (s.RoundPhase) {
       case RoundPhase::PhaseBetting:
         return JudgeBetting(s);
@@ -382,7 +374,6 @@ class MonkeyTable : public TableTest {
 
   std::string JudgeBetting(const GameSession& s) {
     if (Enabled("DRAW")) {
-      if (s.BetAmount == 0) return "bet 0 on an open table";
       if (!Enabled("betup")) return "betup disabled on an open table";
       if (Enabled("BETDOWN") != (s.BetAmount > 1)) return "BETDOWN does not follow the bet";
     } else if (Running("Timer1")) {
@@ -416,18 +407,19 @@ class MonkeyTable : public TableTest {
     return {};
   }
 
+  // What the table shows of the controls that the rules of every table speak of: a marker shows
+  // a hold whenever it is not the green of the cloth.
+  ShownControls Shown() {
+    ShownControls shown{Enabled("DRAW"), Enabled("betup"), Running("Timer1"), {}};
+    for (int slot = 0; slot < kTableSlots; ++slot) {
+      shown.hold_shown[slot] = BackOf(Marker(slot)) != kGreen;
+    }
+    return shown;
+  }
+
   static bool AllOnTable(const GameSession& s) {
     for (int slot = 0; slot < kTableSlots; ++slot) {
       if (s.HandSlot[slot] == EmptySlot) return false;
-    }
-    return true;
-  }
-
-  static bool CardsDistinct(const GameSession& s) {
-    std::set<CardCode> seen;
-    for (CardCode code : s.HandSlot) {
-      if (code == EmptySlot) continue;
-      if (code < 0 || code >= kDeckSize || !seen.insert(code).second) return false;
     }
     return true;
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 
@@ -24,8 +25,8 @@ void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
 constexpr std::array<PageCase, 2> kPageCases{
     {{"Help", "MENU_POKERHELP"}, {"Version", "MENU_VASION"}}};
 
-// Long enough for many ticks of the count-up, short enough not to hold the run up for nothing.
-constexpr int kPatienceMilliseconds = 5000;
+// How long a wait for the timers lasts before the test gives up.
+constexpr int kPatienceMilliseconds = static_cast<int>(kPatience.count());
 
 class PageOverTable : public TableTest, public ::testing::WithParamInterface<PageCase> {
  protected:

@@ -9,17 +9,13 @@
 #include <QWindow>
 #include <array>
 
+#include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 
 namespace vortane::testing {
 namespace {
-
-const QColor kGreen(0, 128, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kWhite(255, 255, 255);
 
 using StartedTable = TableTest;
 

@@ -3,15 +3,11 @@
 #include <QImage>
 #include <array>
 
+#include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 
 namespace vortane::testing {
 namespace {
-
-const QColor kGreen(0, 128, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
 
 constexpr std::array<int, kTableSlots> kCardLefts = {10, 100, 190, 283, 373};
 

@@ -10,15 +10,12 @@
 #include <string_view>
 
 #include "tests/support/game/banner_texts.h"
+#include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {
-
-const QColor kGreen(0, 128, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
 
 // The table on screen, as the player sees it.
 class ShownTable : public TableTest {

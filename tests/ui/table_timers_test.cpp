@@ -15,10 +15,9 @@ constexpr qint64 kFrameMs = 500;
 constexpr qint64 kCountUpTickMs = 100;
 
 // The table built and attached; each test loads it when its clock runs.
-class TimedTable : public ::testing::Test, public TableControls {
+class TimedTable : public ::testing::Test, public TableRig<> {
  protected:
-  TimedTable() { window.Attach(game); }
-  QWidget& Table() override { return window; }
+  TimedTable() : TableRig(TableStart::kAttached) {}
 
   // The times, in ms after `since` started, of the timer's next `count` timeouts.
   std::vector<qint64> NextTimeouts(const QString& name, int count) {
@@ -44,11 +43,6 @@ class TimedTable : public ::testing::Test, public TableControls {
     }
   }
 
-  MemorySettingsStore store;
-  ScriptedRandom random;
-  FixedClock clock;
-  TableWindow window;
-  Game game{window, random, clock, store};
   QElapsedTimer since;
 };
 

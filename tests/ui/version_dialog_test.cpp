@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "core/version.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane {
@@ -41,7 +42,7 @@ class VersionDialogTest : public ::testing::Test {
 
 TEST_F(VersionDialogTest, ShowsTheNameAndVersionOnAWhitePageOfItsOwnSize) {
   Open([](QDialog& page) {
-    EXPECT_EQ(page.windowTitle(), "VORTANE V1.2.1");
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("VORTANE V") + QLatin1String(kVersion));
     EXPECT_EQ(page.size(), QSize(242, 125));
     EXPECT_EQ(page.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(page.grab().toImage().pixelColor(1, 1), QColor(Qt::white));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "tests/support/patience.h"
 #include "tests/support/settings/config_folder.h"
 #include "tests/support/table/real_table.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using Table = RealTable<FoldingGenerator, LocalClock>;
 
-// Long enough for many ticks of either timer, short enough not to hold the run up for nothing.
-constexpr int kPatienceMilliseconds = 5000;
+// How long a wait for the timers lasts before the test gives up.
+constexpr int kPatienceMilliseconds = static_cast<int>(kPatience.count());
 // Longer than a tick of either timer.
 constexpr int kQuietMilliseconds = 700;
 

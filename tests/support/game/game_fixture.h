@@ -4,16 +4,14 @@
 
 #include <vector>
 
-#include "core/game.h"
 #include "core/recording_view.h"
-#include "core/settings_store.h"
-#include "tests/support/game/scripted_random.h"
+#include "tests/support/game/game_rig.h"
 
 namespace vortane::testing {
 
 // A whole game on the headless table, started up, with a scripted generator so that every deal
 // and draw is exact.
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, public GameRig<RecordingView> {
  protected:
   void SetUp() override { StartUp(); }
 
@@ -38,13 +36,6 @@ class GameFixture : public ::testing::Test {
     }
     return ticks;
   }
-  const GameSession& session() const { return game.session(); }
-
-  RecordingView view;
-  ScriptedRandom random;
-  FixedClock clock;
-  MemorySettingsStore store;
-  Game game{view, random, clock, store};
 };
 
 }  // namespace vortane::testing

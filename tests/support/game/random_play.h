@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <random>
-#include <set>
 #include <string>
 
 #include "core/card.h"
 #include "core/game.h"
 #include "core/recording_view.h"
+#include "tests/support/game/table_rules.h"
 
 namespace vortane::testing {
 
@@ -109,21 +109,13 @@ class RandomPlay {
 
   std::string Judge(Event event, const GameSession& before) const {
     const GameSession& s = game_.session();
-    if (s.CreditBalance < 0) return "negative balance";
-    if (s.BetAmount < 0 || s.BetAmount > kMaxBet) return "bet outside 0..10";
-    const bool locked = !view_.Enabled(Button::DRAW) && !view_.Enabled(Button::betup) &&
-                        s.RoundPhase == RoundPhase::PhaseBetting;
-    if (s.BetAmount == 0 && !locked) return "bet 0 on an open table";
     if (s.CreditBalance != ExpectedBalance(event, before)) return "balance moved against the rules";
-    if (dealt_ && !CardsDistinct(s)) return "a card shows twice in the round";
-    if (view_.Running(Timer::Timer1) &&
-        (view_.Enabled(Button::DRAW) || view_.Enabled(Button::betup))) {
-      return "the table is open under a running count-up";
-    }
-    for (int slot = 0; slot < kTableSlots; ++slot) {
-      if (view_.table().held[slot] && s.HoldFlag[slot] == 0) return "HOLD shows on a card not held";
-    }
-    return {};
+    return BrokenRule(s, Shown(), dealt_);
+  }
+
+  ShownControls Shown() const {
+    return {view_.Enabled(Button::DRAW), view_.Enabled(Button::betup), view_.Running(Timer::Timer1),
+            view_.table().held};
   }
 
   // Follows every credit won into the balance: a count-up that ends must have paid its win in
@@ -139,15 +131,6 @@ class RandomPlay {
       return {};
     }
     return unpaid_ == 0 ? std::string() : "a count-up ended with a win not paid exactly once";
-  }
-
-  static bool CardsDistinct(const GameSession& s) {
-    std::set<CardCode> seen;
-    for (CardCode code : s.HandSlot) {
-      if (code == EmptySlot) continue;
-      if (code < 0 || code >= kDeckSize || !seen.insert(code).second) return false;
-    }
-    return true;
   }
 
   Game& game_;

@@ -8,12 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <stdexcept>
 
 extern char** environ;
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
@@ -105,6 +106,16 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
   return exit_code_;
 }
 
+bool ChildProcess::WaitUntilReadable(int fd, std::chrono::milliseconds timeout) {
+  std::array<pollfd, 2> ready{{{fd, POLLIN, 0}, {pidfd_, POLLIN, 0}}};
+  if (poll(ready.data(), ready.size(), static_cast<int>(timeout.count())) <= 0) return false;
+  return (ready[0].revents & POLLIN) != 0;
+}
+
+void ChildProcess::Signal(int signal) {
+  if (Running()) kill(pid_, signal);
+}
+
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
   if (!Running()) return;
   kill(pid_, SIGTERM);
@@ -113,4 +124,4 @@ void ChildProcess::Stop(std::chrono::milliseconds grace) {
   WaitForExit(std::chrono::seconds(10));
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

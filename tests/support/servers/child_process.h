@@ -3,15 +3,14 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace vortane::desktop {
+#include "tests/support/patience.h"
+#include "tests/support/user_environment.h"
 
-// The environment of a program to start: a name mapped to nullopt is taken away.
-using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
+namespace vortane::testing {
 
 // This process's own environment with the changes made.
 std::vector<std::string> ChangedEnvironment(const EnvironmentChanges& changes);
@@ -40,6 +39,12 @@ class ChildProcess {
   // The exit code once the program has ended (128 + the signal if a signal ended it), nullopt if
   // it still runs when the wait is over.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  // Waits until the descriptor has something to read, the program ends or the time is up; says
+  // whether there is something to read. For a server that tells on a descriptor of the test's
+  // when it is ready.
+  bool WaitUntilReadable(int fd, std::chrono::milliseconds timeout = kPatience);
+  // Sends the program a signal while it runs.
+  void Signal(int signal);
   // Asks the program to end (SIGTERM), then ends it (SIGKILL) if it has not within the wait.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
 
@@ -51,4 +56,4 @@ class ChildProcess {
   std::optional<int> exit_code_;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -6,7 +6,7 @@
 
 #include "tests/support/servers/vortane_process.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 bool WaitForFile(const std::filesystem::path& file,
                  const std::function<bool(const std::string&)>& done,
@@ -33,4 +33,4 @@ bool WaitForFile(const std::filesystem::path& file,
   return came_true || done(ReadFile(file));
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

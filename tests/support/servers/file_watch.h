@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/servers/x_session.h"
+#include "tests/support/patience.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // Waits until the text of a file satisfies done(), asking again whenever the file system tells
 // of a change in the file's folder (inotify), or until the time is up; says whether it came true.
@@ -16,4 +16,4 @@ bool WaitForFile(const std::filesystem::path& file,
                  const std::function<bool(const std::string&)>& done,
                  std::chrono::milliseconds timeout = kPatience);
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -3,44 +3,28 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+
+#include "tests/support/servers/ready_notice.h"
+#include "tests/support/servers/vortane_process.h"
 
 namespace vortane::testing {
 namespace {
 
-constexpr char kSinkPipe[] = "/sink";
-constexpr char kSocket[] = "/native";
-constexpr char kLog[] = "/server.log";
-// A server starts, and its sink plays what it is given, in well under a second; a loaded machine
-// may take some more.
-constexpr int kPatienceMilliseconds = 10000;
-// How often the listener looks whether it is to stop, when the pipe has nothing to give.
-constexpr int kListenerPollMilliseconds = 20;
+constexpr char kSinkPipe[] = "sink";
+constexpr char kSocket[] = "native";
+constexpr char kLog[] = "server.log";
+constexpr char kNotice[] = "notify";
+// Where the server keeps its cookie, in the configuration folder of its own user.
+constexpr char kCookie[] = "config/pulse/cookie";
 constexpr std::chrono::nanoseconds kSamplePeriod{1'000'000'000 / PulseServer::kRate};
 
-QProcessEnvironment PrivateEnvironment(const QString& folder) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  // Nothing of the desktop that the test may run in: no display, no session bus, no other server.
-  for (const char* name :
-       {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER"}) {
-    environment.remove(name);
-  }
-  environment.insert("HOME", folder + "/home");
-  environment.insert("XDG_CONFIG_HOME", folder + "/home/.config");
-  environment.insert("XDG_RUNTIME_DIR", folder + "/runtime");
-  return environment;
-}
-
-QStringList ServerArguments(const QString& folder) {
+std::vector<std::string> ServerArguments(const std::string& sink, const std::string& socket) {
   return {
       // In the foreground as our child, with no configured modules and no end when idle.
       "--daemonize=no",
@@ -55,81 +39,71 @@ QStringList ServerArguments(const QString& folder) {
       // The sink first, so that it exists once the socket takes clients. Its pace is the system
       // clock's, so what it writes into the pipe is what a sound card would play at that moment.
       "-L",
-      QStringLiteral("module-pipe-sink file=%1%2 sink_name=heard format=s16le rate=%3 channels=1 "
-                     "use_system_clock_for_timing=yes")
-          .arg(folder, kSinkPipe)
-          .arg(PulseServer::kRate),
+      "module-pipe-sink file=" + sink + " sink_name=heard format=s16le rate=" +
+          std::to_string(PulseServer::kRate) + " channels=1 use_system_clock_for_timing=yes",
       "-L",
-      QStringLiteral("module-native-protocol-unix socket=%1%2 auth-anonymous=1")
-          .arg(folder, kSocket),
+      "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
   };
 }
 
 }  // namespace
 
 PulseServer::PulseServer() {
-  const QString folder = folder_.path();
-  QDir().mkpath(folder + "/home");
-  QDir().mkpath(folder + "/runtime");
-  QFile::setPermissions(folder + "/runtime",
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  server_.setProcessEnvironment(PrivateEnvironment(folder));
-  server_.setStandardOutputFile(QProcess::nullDevice());
-  server_.setStandardErrorFile(folder + kLog);
-  server_.start("pulseaudio", ServerArguments(folder));
-  if (!server_.waitForStarted() || !WaitUntilItTakesClients()) return;
-  const int pipe = ::open((folder + kSinkPipe).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-  if (pipe < 0) return;
+  // A user of the server's own, with no display, session bus or other server to find.
+  EnvironmentChanges environment = OwnUserEnvironment(folder_.Path());
+  ReadyNotice notice(InFolder(kNotice));
+  notice.NameIn(environment);
+  server_ = std::make_unique<ChildProcess>(
+      "pulseaudio", ServerArguments(InFolder(kSinkPipe), InFolder(kSocket)),
+      ChangedEnvironment(environment), ChildOutput{"/dev/null", InFolder(kLog)});
+  if (!notice.WaitForReady(*server_)) return;
+  const int pipe = ::open(InFolder(kSinkPipe).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (pipe < 0 || ::pipe2(stop_fds_, O_CLOEXEC) != 0) return;
   listener_ = std::thread(&PulseServer::Listen, this, pipe);
   started_ = true;
 }
 
 PulseServer::~PulseServer() {
-  listening_ = false;
-  if (listener_.joinable()) listener_.join();
-  if (server_.state() != QProcess::NotRunning) {
-    server_.kill();  // a frozen server dies of this too
-    server_.waitForFinished();
+  if (listener_.joinable()) {
+    const char stop = 0;
+    static_cast<void>(::write(stop_fds_[1], &stop, 1));
+    listener_.join();
   }
-}
-
-bool PulseServer::WaitUntilItTakesClients() {
-  const QString socket = folder_.path() + kSocket;
-  const QDeadlineTimer deadline(kPatienceMilliseconds);
-  while (!QFileInfo::exists(socket)) {
-    if (server_.state() == QProcess::NotRunning || deadline.hasExpired()) return false;
-    server_.waitForFinished(kListenerPollMilliseconds);
+  for (const int fd : stop_fds_) {
+    if (fd >= 0) ::close(fd);
   }
-  return true;
+  Kill();  // a frozen server dies of this too
 }
 
-QString PulseServer::log() const {
-  QFile file(folder_.path() + kLog);
-  return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
+std::string PulseServer::InFolder(const char* name) const { return folder_.Path() / name; }
 
-QString PulseServer::address() const { return "unix:" + folder_.path() + kSocket; }
+std::string PulseServer::log() const { return ReadFile(InFolder(kLog)); }
+
+std::string PulseServer::address() const { return "unix:" + InFolder(kSocket); }
 
 void PulseServer::PointClientsHere() const {
-  qputenv("PULSE_SERVER", address().toLocal8Bit());
+  setenv("PULSE_SERVER", address().c_str(), 1);
+  // The client would otherwise keep a cookie in the home of whoever runs the test.
+  setenv("PULSE_COOKIE", InFolder(kCookie).c_str(), 1);
   // libcanberra would otherwise try a sound card next when the server is gone.
-  qputenv("CANBERRA_DRIVER", "pulse");
+  setenv("CANBERRA_DRIVER", "pulse", 1);
 }
 
 void PulseServer::Kill() {
-  server_.kill();
-  server_.waitForFinished();
+  server_->Signal(SIGKILL);
+  server_->WaitForExit(kPatience);
 }
 
-void PulseServer::Freeze() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+void PulseServer::Freeze() { server_->Signal(SIGSTOP); }
 
-void PulseServer::Thaw() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
+void PulseServer::Thaw() { server_->Signal(SIGCONT); }
 
 void PulseServer::Listen(int pipe) {
-  pollfd ready{pipe, POLLIN, 0};
+  std::array<pollfd, 2> ready{{{pipe, POLLIN, 0}, {stop_fds_[0], POLLIN, 0}}};
   std::vector<std::int16_t> buffer(kRate);
-  while (listening_) {
-    if (::poll(&ready, 1, kListenerPollMilliseconds) <= 0) continue;
+  for (;;) {
+    if (::poll(ready.data(), ready.size(), -1) <= 0) continue;
+    if (ready[1].revents != 0) break;
     const ssize_t bytes = ::read(pipe, buffer.data(), buffer.size() * sizeof(std::int16_t));
     if (bytes <= 0) {
       // The server has gone and with it the pipe's writer: nothing more will come.
@@ -138,8 +112,12 @@ void PulseServer::Listen(int pipe) {
     }
     const SteadyTime now = std::chrono::steady_clock::now();
     const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-    const std::lock_guard lock(heard_mutex_);
-    heard_.push_back({now, {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)}});
+    {
+      const std::lock_guard lock(heard_mutex_);
+      heard_.push_back(
+          {now, {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)}});
+    }
+    heard_more_.notify_all();
   }
   ::close(pipe);
 }
@@ -173,16 +151,9 @@ int PulseServer::LoudestBetween(SteadyTime from, SteadyTime to) const {
 }
 
 bool PulseServer::WaitUntilHeardUntil(SteadyTime moment) const {
-  const auto heard_enough = [&] {
-    const std::lock_guard lock(heard_mutex_);
-    return !heard_.empty() && heard_.back().read_at >= moment;
-  };
-  const QDeadlineTimer deadline(kPatienceMilliseconds);
-  while (!heard_enough()) {
-    if (deadline.hasExpired()) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kListenerPollMilliseconds));
-  }
-  return true;
+  std::unique_lock lock(heard_mutex_);
+  return heard_more_.wait_for(lock, kPatience,
+                              [&] { return !heard_.empty() && heard_.back().read_at >= moment; });
 }
 
 }  // namespace vortane::testing

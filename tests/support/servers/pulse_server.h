@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/servers/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace vortane::testing {
 
@@ -34,10 +36,11 @@ class PulseServer {
 
   bool started() const { return started_; }
   // What the server said, to tell why it did not start.
-  QString log() const;
+  std::string log() const;
   // The address that a client gives to reach this server, as PULSE_SERVER.
-  QString address() const;
-  // Points the sound clients of this process at the server, and at no sound card.
+  std::string address() const;
+  // Points the sound clients of this process at the server, with the server's own cookie, and at
+  // no sound card.
   void PointClientsHere() const;
 
   // The server dies at once, as if it had crashed.
@@ -63,13 +66,15 @@ class PulseServer {
   };
 
   void Listen(int pipe);
-  bool WaitUntilItTakesClients();
+  std::string InFolder(const char* name) const;
 
-  QTemporaryDir folder_;
-  QProcess server_;
+  TempFolder folder_;
+  std::unique_ptr<ChildProcess> server_;
   bool started_ = false;
-  std::atomic<bool> listening_{true};
+  // Written to when the listener is to stop.
+  int stop_fds_[2] = {-1, -1};
   mutable std::mutex heard_mutex_;
+  mutable std::condition_variable heard_more_;
   std::vector<Stretch> heard_;
   std::thread listener_;
 };

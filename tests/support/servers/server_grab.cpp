@@ -2,7 +2,7 @@
 
 #include <X11/Xlib.h>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 ServerGrab::ServerGrab(XSession& session) : display_(session.Connection()) {
   XGrabServer(display_);
@@ -14,4 +14,4 @@ void ServerGrab::Release() {
   XSync(display_, False);
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

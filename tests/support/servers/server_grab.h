@@ -2,7 +2,7 @@
 
 #include "tests/support/servers/x_session.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // While it lives, the X server serves the session's own connection alone: to every other client
 // it is a server that has stopped answering.
@@ -21,4 +21,4 @@ class ServerGrab {
   Display* display_;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

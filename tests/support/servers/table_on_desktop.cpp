@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
                                     const std::vector<unsigned long>& keys) {
@@ -23,4 +23,4 @@ std::optional<XWindowId> TableOnDesktop::OpenPage(std::string_view title,
   return session.WaitForWindow(title);
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

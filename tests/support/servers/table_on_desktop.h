@@ -1,17 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/version.h"
 #include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/x_session.h"
 #include "ui/twips.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 inline constexpr std::string_view kHelpTitle = "VORTANE  HELP";
-inline constexpr std::string_view kVersionTitle = "VORTANE V1.2.1";
+inline const std::string kVersionTitle = std::string("VORTANE V") + kVersion;
 // The table's cloth, below the menu bar, in pixels.
 inline constexpr int kFeltWidth = 455;
 inline constexpr int kFeltHeight = 343;
@@ -61,4 +63,4 @@ class TableOnDesktop {
   XWindowId table = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -3,20 +3,14 @@
 #include <fstream>
 #include <sstream>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
-EnvironmentChanges SessionEnvironment(const XSession* session, const std::filesystem::path& config,
-                                      const std::filesystem::path& runtime) {
-  EnvironmentChanges environment{
-      {"DISPLAY", std::nullopt},
-      {"WAYLAND_DISPLAY", std::nullopt},
-      {"XDG_SESSION_TYPE", std::nullopt},
-      // The tests' own widget tests run offscreen; the program here runs as a player's would.
-      {"QT_QPA_PLATFORM", std::nullopt},
-      {"XDG_CONFIG_HOME", config.string()},
-      {"XDG_RUNTIME_DIR", runtime.string()},
-  };
+// A player of the test's own, on the session's display if there is one.
+EnvironmentChanges SessionEnvironment(const XSession* session, const std::filesystem::path& user) {
+  EnvironmentChanges environment = OwnUserEnvironment(user);
+  // The tests' own widget tests run offscreen; the program here runs as a player's would.
+  environment["QT_QPA_PLATFORM"] = std::nullopt;
   if (session != nullptr) environment["DISPLAY"] = session->DisplayName();
   return environment;
 }
@@ -34,11 +28,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 VortaneProcess::VortaneProcess(const XSession* session, VortaneRun run)
     : config_(scratch_.Path() / "config"), runtime_(scratch_.Path() / "runtime") {
-  std::filesystem::create_directory(config_);
-  std::filesystem::create_directory(runtime_);
-  // Qt refuses a runtime folder that others may enter.
-  std::filesystem::permissions(runtime_, std::filesystem::perms::owner_all);
-  EnvironmentChanges environment = SessionEnvironment(session, config_, runtime_);
+  EnvironmentChanges environment = SessionEnvironment(session, scratch_.Path());
   for (auto& [name, value] : run.environment) environment[name] = value;
   process_.emplace(
       VortaneBinary(), run.arguments, ChangedEnvironment(environment),
@@ -49,4 +39,4 @@ std::string VortaneProcess::StandardOutput() const { return ReadFile(scratch_.Pa
 
 std::string VortaneProcess::StandardError() const { return ReadFile(StandardErrorFile()); }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

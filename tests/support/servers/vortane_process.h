@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "tests/support/servers/child_process.h"
-#include "tests/support/servers/temp_folder.h"
 #include "tests/support/servers/x_session.h"
+#include "tests/support/temp_folder.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // The program's caption, by which its table is found on the screen.
 inline constexpr std::string_view kTableTitle = "ヴォルターネ(Vortane:Win32)";
@@ -22,8 +22,9 @@ struct VortaneRun {
 };
 
 // The built vortane program, started as a player would start it on the session's display: its
-// own settings folder and runtime folder, no offscreen or Wayland platform left over from the
-// test's environment, standard output and error kept for the test to read.
+// own home, settings folder, runtime folder and every other folder of a user, no offscreen or
+// Wayland platform left over from the test's environment, standard output and error kept for the
+// test to read.
 class VortaneProcess {
  public:
   // Without a session the program finds no display at all.
@@ -56,4 +57,4 @@ std::string VortaneBinary();
 // A whole file as text; empty if it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

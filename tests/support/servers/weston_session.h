@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "tests/support/servers/child_process.h"
-#include "tests/support/servers/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // A private Wayland compositor (weston on its headless back end, no screen of its own), stopped
 // when the object goes. Clients reach it through the socket's full path in WAYLAND_DISPLAY.
@@ -21,11 +21,9 @@ class WestonSession {
   std::filesystem::path Socket() const { return runtime_ / "wayland-vortane"; }
 
  private:
-  bool AcceptsClients();
-
   TempFolder scratch_;
   std::filesystem::path runtime_;
   std::unique_ptr<ChildProcess> weston_;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <stdexcept>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -20,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 // Windows come and go while the tests look at them; a window gone is no fault of the test's.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
-constexpr long kWatchedEvents = StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask;
+constexpr long kWatchedEvents =
+    StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask | FocusChangeMask;
 
 // Reads the number a server writes on -displayfd once it takes clients.
 std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
@@ -47,10 +49,52 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint8_t>(value * 255 / top);
 }
 
+// How each window manager is started, with a home and folders of its own.
+struct WindowManagerRun {
+  std::vector<std::string> command;
+  EnvironmentChanges environment;
+  // A file of settings written into its home before it starts, and what it says.
+  std::string settings_file;
+  std::string settings;
+};
+
+WindowManagerRun RunOf(WindowManager window_manager) {
+  switch (window_manager) {
+    case WindowManager::kOpenbox:
+      return {{"openbox", "--sm-disable"}, {}, {}, {}};
+    case WindowManager::kFluxbox:
+      // Its style would call a wallpaper setter, which finds none and puts up a message box that
+      // takes the keyboard at a moment of its own.
+      return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
+    case WindowManager::kTwm:
+      return {{"twm"}, {}, {}, {}};
+    case WindowManager::kKWin:
+      // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
+      // screen, which would only slow it down.
+      return {{"dbus-run-session", "--", "kwin_x11", "--replace"},
+              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}},
+              {},
+              {}};
+    default:
+      return {};
+  }
+}
+
 }  // namespace
 
 std::string NameOf(WindowManager window_manager) {
-  return window_manager == WindowManager::kOpenbox ? "UnderOpenbox" : "WithoutWindowManager";
+  switch (window_manager) {
+    case WindowManager::kOpenbox:
+      return "UnderOpenbox";
+    case WindowManager::kFluxbox:
+      return "UnderFluxbox";
+    case WindowManager::kTwm:
+      return "UnderTwm";
+    case WindowManager::kKWin:
+      return "UnderKWin";
+    default:
+      return "WithoutWindowManager";
+  }
 }
 
 Image::Image(int width, int height, std::vector<Rgb> pixels)
@@ -63,7 +107,7 @@ int Image::Count(Rgb colour) const {
 XSession::XSession(WindowManager window_manager, ScreenSize screen) : screen_(screen) {
   XSetErrorHandler(IgnoreErrors);
   StartXvfb();
-  if (window_manager == WindowManager::kOpenbox) StartOpenbox();
+  if (window_manager != WindowManager::kNone) StartWindowManager(window_manager);
 }
 
 XSession::~XSession() {
@@ -81,8 +125,8 @@ void XSession::StartXvfb() {
       "Xvfb",
       std::vector<std::string>{"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", size,
                                "-nolisten", "tcp", "-noreset"},
-      ChangedEnvironment({}), ChildOutput{"", (scratch_.Path() / "xvfb.log").string()},
-      std::vector<int>{pipe_fds[1]});
+      ChangedEnvironment(OwnUserEnvironment(scratch_.Path() / "xvfb")),
+      ChildOutput{"", (scratch_.Path() / "xvfb.log").string()}, std::vector<int>{pipe_fds[1]});
   close(pipe_fds[1]);
   const std::string number = ReadDisplayNumber(pipe_fds[0], kPatience);
   close(pipe_fds[0]);
@@ -98,22 +142,35 @@ void XSession::StartXvfb() {
   XSelectInput(display_, root_, kWatchedEvents);
 }
 
-void XSession::StartOpenbox() {
-  const std::filesystem::path home = scratch_.Path() / "openbox";
-  std::filesystem::create_directories(home);
+void XSession::StartWindowManager(WindowManager window_manager) {
+  EnvironmentChanges environment = OwnUserEnvironment(scratch_.Path() / "window-manager");
+  environment["DISPLAY"] = display_name_;
+  WindowManagerRun run = RunOf(window_manager);
+  if (!run.settings_file.empty()) {
+    const std::filesystem::path settings = std::filesystem::path(*environment["HOME"]) / run.settings_file;
+    std::filesystem::create_directories(settings.parent_path());
+    std::ofstream(settings) << run.settings;
+  }
+  for (const auto& [name, value] : run.environment) environment[name] = value;
+  const std::string program = run.command.front();
   window_manager_ = std::make_unique<ChildProcess>(
-      "openbox", std::vector<std::string>{"--sm-disable"},
-      ChangedEnvironment({{"DISPLAY", display_name_},
-                          {"HOME", home.string()},
-                          {"XDG_CONFIG_HOME", (home / "config").string()},
-                          {"XDG_CACHE_HOME", (home / "cache").string()},
-                          {"XDG_DATA_HOME", (home / "data").string()}}),
-      ChildOutput{(scratch_.Path() / "openbox.log").string(),
-                  (scratch_.Path() / "openbox.errors").string()});
-  // A window manager names itself on the root window once it manages the screen.
-  const bool managing =
-      WaitUntil([this] { return !Numbers(root_, "_NET_SUPPORTING_WM_CHECK").empty(); });
-  if (!managing) throw std::runtime_error("openbox did not start");
+      program, std::vector<std::string>(run.command.begin() + 1, run.command.end()),
+      ChangedEnvironment(environment),
+      ChildOutput{(scratch_.Path() / "window-manager.log").string(),
+                  (scratch_.Path() / "window-manager.errors").string()});
+  if (!WaitUntil([this] { return WindowManagerManages(); })) {
+    throw std::runtime_error(NameOf(window_manager) + ": the window manager did not start");
+  }
+}
+
+bool XSession::WindowManagerManages() {
+  // One that speaks EWMH names itself on the root window once it manages the screen, after it
+  // has said what it supports; twm only takes the placing of top-level windows over.
+  if (!Numbers(root_, "_NET_SUPPORTING_WM_CHECK").empty()) return true;
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display_, root_, &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0 &&
+         Numbers(root_, "_NET_SUPPORTED").empty();
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
@@ -225,8 +282,9 @@ std::vector<XWindowId> XSession::MappedTopLevels() {
 }
 
 std::optional<XWindowId> XSession::FindWindow(std::string_view title) {
-  // A window manager puts each top-level window into a frame of its own, one level down.
-  return FindIn(root_, title, 1);
+  // A window manager puts each top-level window into a frame of its own, one level down, or, as
+  // KWin does, into a wrapper inside the frame, two levels down.
+  return FindIn(root_, title, 2);
 }
 
 std::optional<XWindowId> XSession::WaitForWindow(std::string_view title,
@@ -276,6 +334,37 @@ void XSession::GiveKeyboardTo(XWindowId window) {
   XSync(display_, False);
 }
 
+XWindowId XSession::KeyboardFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus;
+}
+
+void XSession::MoveClient(XWindowId window, Point to) {
+  XMoveWindow(display_, window, to.x, to.y);
+  XSync(display_, False);
+}
+
+void XSession::ResizeClient(XWindowId window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display_, False);
+}
+
+void XSession::AskForFullScreen(XWindowId window) {
+  constexpr long kAdd = 1;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = static_cast<::Atom>(Intern("_NET_WM_STATE"));
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = kAdd;
+  event.xclient.data.l[1] = Intern("_NET_WM_STATE_FULLSCREEN");
+  event.xclient.data.l[3] = 2;  // from a pager
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
 Rect XSession::ClientRect(XWindowId window) {
   XWindowAttributes attributes{};
   XGetWindowAttributes(display_, window, &attributes);
@@ -295,9 +384,30 @@ std::optional<FrameExtents> XSession::FrameExtentsOf(XWindowId window) {
 
 Rect XSession::OuterRect(XWindowId window) {
   const Rect client = ClientRect(window);
-  const FrameExtents frame = FrameExtentsOf(window).value_or(FrameExtents{});
-  return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
-          client.height + frame.top + frame.bottom};
+  if (const std::optional<FrameExtents> frame = FrameExtentsOf(window)) {
+    return {client.x - frame->left, client.y - frame->top,
+            client.width + frame->left + frame->right, client.height + frame->top + frame->bottom};
+  }
+  const XWindowId frame_window = TopLevelOf(window);
+  if (frame_window == window) return client;
+  XWindowAttributes frame{};
+  XGetWindowAttributes(display_, frame_window, &frame);
+  return {frame.x, frame.y, frame.width + 2 * frame.border_width,
+          frame.height + 2 * frame.border_width};
+}
+
+XWindowId XSession::TopLevelOf(XWindowId window) {
+  XWindowId current = window;
+  for (;;) {
+    Window root_return = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, current, &root_return, &parent, &children, &count)) return current;
+    if (children != nullptr) XFree(children);
+    if (parent == root_ || parent == 0) return current;
+    current = parent;
+  }
 }
 
 SizeHints XSession::NormalHints(XWindowId window) {
@@ -407,4 +517,4 @@ void XSession::PressKey(unsigned long keysym, const std::vector<unsigned long>& 
   }
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -10,19 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/patience.h"
 #include "tests/support/servers/child_process.h"
-#include "tests/support/servers/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 // As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
 typedef struct _XDisplay Display;
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 using XWindowId = unsigned long;
-
-// How long a wait for the program or the servers lasts before a test gives up: generous, since
-// the program under test may be built with sanitizers on a busy machine.
-inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(20);
 
 struct Point {
   int x = 0;
@@ -90,7 +87,11 @@ class Image {
   std::vector<Rgb> pixels_;
 };
 
-enum class WindowManager : std::uint8_t { kNone, kOpenbox };
+// The window managers the tests run under, each for a way of telling a window its frame: openbox
+// answers a request for it before the window shows, fluxbox offers that request and never
+// answers it, KWin writes the frame only once the window is on screen, and twm knows no such
+// hints at all: its frame is only the window it puts the window into.
+enum class WindowManager : std::uint8_t { kNone, kOpenbox, kFluxbox, kKWin, kTwm };
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
@@ -137,12 +138,21 @@ class XSession {
   void AskToClose(XWindowId window);
   // Gives the window the keyboard, as a window manager would; for a session without one.
   void GiveKeyboardTo(XWindowId window);
+  // The window that has X's keyboard focus.
+  XWindowId KeyboardFocus();
+  // Moves or resizes the window itself, as `xdotool windowmove` and `windowsize` do; a window
+  // manager decides what comes of it.
+  void MoveClient(XWindowId window, Point to);
+  void ResizeClient(XWindowId window, int width, int height);
+  // Asks the window manager to put the window full screen (_NET_WM_STATE), as a task bar does.
+  void AskForFullScreen(XWindowId window);
 
   // The window's client area on the screen.
   Rect ClientRect(XWindowId window);
   // _NET_FRAME_EXTENTS, once a window manager has set it.
   std::optional<FrameExtents> FrameExtentsOf(XWindowId window);
-  // The client area grown by the frame, or the client area where there is no frame.
+  // The client area grown by the frame the window manager writes for it or, where it writes
+  // none, the window's frame window, X border and all; the client area where there is no frame.
   Rect OuterRect(XWindowId window);
   SizeHints NormalHints(XWindowId window);
   // A property of 32-bit items (CARDINAL, ATOM or the like) as numbers; empty if it is not set.
@@ -165,7 +175,10 @@ class XSession {
 
  private:
   void StartXvfb();
-  void StartOpenbox();
+  void StartWindowManager(WindowManager window_manager);
+  bool WindowManagerManages();
+  // The ancestor of the window that stands on the root: its frame, or the window itself.
+  XWindowId TopLevelOf(XWindowId window);
   bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
   void Handle(const void* event);
   void SelectEvents(XWindowId window);
@@ -183,4 +196,4 @@ class XSession {
   int damage_event_base_ = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

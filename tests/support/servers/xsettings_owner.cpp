@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 namespace {
 
 Atom SelectionOf(Display* display) {
@@ -47,4 +47,4 @@ void XSettingsOwner::Publish(const std::vector<std::uint8_t>& property) {
   XSync(display_, False);
 }
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

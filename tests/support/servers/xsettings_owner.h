@@ -5,7 +5,7 @@
 
 #include "tests/support/servers/x_session.h"
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // A settings owner of the test's own, as a desktop's settings daemon is one: a window on the
 // session's X server that carries an _XSETTINGS_SETTINGS property, owns the screen's XSETTINGS
@@ -25,4 +25,4 @@ class XSettingsOwner {
   XWindowId window_ = 0;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,13 @@
 namespace vortane::testing {
 
 enum class ByteOrder : std::uint8_t { kLeastSignificantFirst = 0, kMostSignificantFirst = 1 };
+
+// For the names of tests in either byte order.
+inline std::string NameOf(ByteOrder order) {
+  return order == ByteOrder::kLeastSignificantFirst ? "LeastSignificantFirst"
+                                                    : "MostSignificantFirst";
+}
+inline void PrintTo(ByteOrder order, std::ostream* out) { *out << NameOf(order); }
 
 // The bytes of an _XSETTINGS_SETTINGS property as a settings owner writes them, entry by entry.
 class XSettingsProperty {
@@ -69,5 +77,16 @@ class XSettingsProperty {
   std::uint32_t count_ = 0;
   std::vector<std::uint8_t> entries_;
 };
+
+inline constexpr char kSoundThemeSetting[] = "Net/SoundThemeName";
+
+// Settings as a desktop publishes them, with the sound theme among others.
+inline std::vector<std::uint8_t> SettingsNamingSoundTheme(const std::string& theme) {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String(kSoundThemeSetting, theme).Bytes();
+}
+// Settings as a desktop publishes them that name no sound theme.
+inline std::vector<std::uint8_t> SettingsWithoutASoundTheme() {
+  return XSettingsProperty().Integer("Xft/DPI", 98304).String("Net/ThemeName", "Adwaita").Bytes();
+}
 
 }  // namespace vortane::testing

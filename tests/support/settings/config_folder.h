@@ -1,22 +1,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 #include <array>
 #include <optional>
+
+#include "tests/support/temp_folder.h"
 
 namespace vortane::testing {
 
 // The store settles the user's configuration folder when it is made, so the whole test program
 // gets one temporary folder, pointed to before any store exists.
 inline QString ConfigFolder() {
-  static const QTemporaryDir folder;
-  static const bool pointed = qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  return pointed ? folder.path() : QString();
+  static const TempFolder folder;
+  static const QString path = QString::fromStdString(folder.Path().string());
+  static const bool pointed = qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  return pointed ? path : QString();
 }
 
 inline QString InConfigFolder(const QString& relative) { return ConfigFolder() + "/" + relative; }
@@ -41,6 +44,15 @@ inline bool PutFileAt(const QString& relative, const QByteArray& bytes) {
 }
 
 inline bool PutSettingsFile(const QByteArray& bytes) { return PutFileAt("ZRW38204.conf", bytes); }
+
+// A file put there an hour ago, as what a crash long past left behind.
+inline bool PutOldFileAt(const QString& relative, const QByteArray& bytes) {
+  if (!PutFileAt(relative, bytes)) return false;
+  QFile file(InConfigFolder(relative));
+  const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+  return file.open(QIODevice::ReadWrite) &&
+         file.setFileTime(then, QFileDevice::FileModificationTime);
+}
 
 // Nobody, not even the superuser, can write into a folder that is a file.
 inline bool PutFileInPlaceOfConfigFolder() {

@@ -18,9 +18,9 @@
 
 #include "core/options.h"
 #include "settings/file_settings_store.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/settings/config_folder.h"
 #include "tests/support/settings/disk_snapshot.h"
-#include "tests/support/hang_guard.h"
 
 namespace vortane::testing {
 
@@ -34,7 +34,8 @@ struct SettingsHazard {
   // The file, relative to the configuration folder, that the toggles write; none when they can
   // only keep the options in memory.
   const char* written;
-  // Entries the store may remove as its own leftovers: once it has written, they are gone.
+  // Entries the store removes as its own leftovers: once it has written, they are gone. Nothing
+  // but what the store itself names so, beside the file it writes, is ever one of them.
   QStringList leftovers;
   // Lets a store that hangs on the hazard go on, so that it fails a test instead of hanging it.
   void (*unblock)();
@@ -86,8 +87,8 @@ inline QByteArray AMegabyteOfSettings() {
   return text;
 }
 
-inline const std::array<SettingsHazard, 12>& SettingsHazards() {
-  static const std::array<SettingsHazard, 12> hazards{{
+inline const std::array<SettingsHazard, 13>& SettingsHazards() {
+  static const std::array<SettingsHazard, 13> hazards{{
       {"AnEmptyLockJustLeftByACrash",
        [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
        true,
@@ -139,13 +140,13 @@ inline const std::array<SettingsHazard, 12>& SettingsHazards() {
       {"AMegabyteFile",
        [] { return PutFileAt(kSettingsFileName, AMegabyteOfSettings()); },
        false,
-       kSettingsFileName,
+       nullptr,
        {},
        nullptr},
       {"AGoodGroupThenABrokenLine",
        [] { return PutFileAt(kSettingsFileName, QByteArray(kBothOn) + "[BAD\n"); },
        false,
-       kSettingsFileName,
+       nullptr,
        {},
        nullptr},
       {"ASystemWideFileAndNoneOfTheUser",
@@ -171,16 +172,32 @@ inline const std::array<SettingsHazard, 12>& SettingsHazards() {
       {"LeftoversOfWritesCutShort",
        [] {
          return PutFileAt(kSettingsFileName, kBothOn) &&
-                PutFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
-                PutFileAt("ZRW38204.conf.qWeRtY", "[VORTANE]\nSOUND=0\n") &&
-                PutFileAt("ZRW38204.conf.bak", kBothOn) &&
-                PutFileAt("ZRW38204.conf.backup", "my own notes, not settings\n") &&
-                PutFileAt("ZRW38204.conf.AbCdE1", kBothOn) &&
-                PutFileAt("ZRW38204.conf.FoLdEr/inside", kBothOn);
+                PutOldFileAt("ZRW38204.conf.vortane-new-AbCdEf", kBothOn) &&
+                PutOldFileAt("ZRW38204.conf.vortane-new-qW3rT9", "[VORTANE]\nSOU") &&
+                PutFileAt("ZRW38204.conf.vortane-new-JustNw", "[VORTANE]\n") &&
+                PutOldFileAt("ZRW38204.conf.vortane-new-AbCdE", kBothOn) &&
+                PutOldFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
+                PutOldFileAt("ZRW38204.conf.backup", "[VORTANE]\nSOUND=0\n") &&
+                PutOldFileAt("ZRW38204.conf.pinned", "") &&
+                PutOldFileAt("ZRW38204.conf.vortane-new-FoLdEr/inside", kBothOn);
        },
        true,
        kSettingsFileName,
-       {"ZRW38204.conf.AbCdEf", "ZRW38204.conf.qWeRtY"},
+       {"ZRW38204.conf.vortane-new-AbCdEf", "ZRW38204.conf.vortane-new-qW3rT9"},
+       nullptr},
+      {"ALinkBesideThePlayersOwnFiles",
+       [] {
+         return PutFileAt("dotfiles/vortane.ini", kBothOn) &&
+                PutOldFileAt("dotfiles/vortane.ini.backup", "[VORTANE]\nSOUND=0\n") &&
+                PutOldFileAt("dotfiles/vortane.ini.github", "[core]\n\tname = me\n") &&
+                PutOldFileAt("dotfiles/vortane.ini.pinned", "") &&
+                PutOldFileAt("dotfiles/vortane.ini.vortane-new-AbCdEf", kBothOn) &&
+                PutOldFileAt("ZRW38204.conf.vortane-new-AbCdEf", kBothOn) &&
+                PutLinkAt(kSettingsFileName, "dotfiles/vortane.ini");
+       },
+       true,
+       "dotfiles/vortane.ini",
+       {"dotfiles/vortane.ini.vortane-new-AbCdEf"},
        nullptr},
   }};
   return hazards;

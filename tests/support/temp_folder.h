@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vortane::desktop {
+namespace vortane::testing {
 
 // A private folder (mode 0700) under the system's temporary folder, removed with all it holds when
 // the object goes.
@@ -30,4 +30,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace vortane::desktop
+}  // namespace vortane::testing

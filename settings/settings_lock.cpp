@@ -1,0 +1,65 @@
+#include "settings/settings_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+
+namespace vortane {
+namespace {
+
+// A live game holds the lock for the few milliseconds of one write, and Qt never breaks a lock
+// whose holder still has it open; a lock older than this that nobody holds was left by a game
+// that died.
+constexpr int kStaleLockMilliseconds = 100;
+// Time enough for another game's write, too short for the player to notice.
+constexpr int kLockWaitMilliseconds = 300;
+
+// Whether a lock may be taken at path: nothing is there, or a regular file that a live game may
+// hold or a dead one left. Anything else would make the lock wait or hang.
+bool LockPlaceIsFree(const QByteArray& path) {
+  struct stat status {};
+  if (lstat(path.constData(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
+}
+
+bool SurvivesAsText(const QByteArray& name) {
+  return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+}  // namespace
+
+SettingsLock::SettingsLock(const QByteArray& path) : path_(path) {}
+
+SettingsLock::~SettingsLock() {
+  // Qt lets the lock go through its path, which may lead through the folder held open.
+  lock_.reset();
+  if (folder_ >= 0) close(folder_);
+}
+
+bool SettingsLock::Take() {
+  if (!LockPlaceIsFree(path_)) return false;
+  const std::optional<QString> path = PathForQt(path_);
+  if (!path) return false;
+  lock_.emplace(*path);
+  lock_->setStaleLockTime(kStaleLockMilliseconds);
+  return lock_->tryLock(kLockWaitMilliseconds);
+}
+
+std::optional<QString> SettingsLock::PathForQt(const QByteArray& path) {
+  if (SurvivesAsText(path)) return QFile::decodeName(path);
+  // Qt turns every path into text and back, which would lead a folder name that is not UTF-8
+  // elsewhere; the folder held open is named by its number instead.
+  const qsizetype slash = path.lastIndexOf('/');
+  const QByteArray name = path.mid(slash + 1);
+  if (slash < 0 || !SurvivesAsText(name)) return std::nullopt;
+  folder_ =
+      open(path.left(std::max<qsizetype>(slash, 1)).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return std::nullopt;
+  return QString("/proc/self/fd/%1/").arg(folder_) + QFile::decodeName(name);
+}
+
+}  // namespace vortane
