@@ -11,8 +11,9 @@ idle_seconds=20
 build=${1:-build-rel}
 
 # The display and its map events come from a virtual server of our own, so a desktop's window
-# manager and other programs cannot change the figures.
-VORTANE_PACKAGES+=(xvfb)
+# manager and other programs cannot change the figures. The tree also builds the tests and
+# benchmarks, so it needs what ./test installs.
+VORTANE_PACKAGES+=("${VORTANE_TEST_PACKAGES[@]}")
 vortane_install_packages
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(vortane_jobs)" --target vortane bare_window time_to_map >/dev/null

@@ -29,13 +29,13 @@ set(CPACK_PACKAGE_NAME vortane)
 set(CPACK_PACKAGE_VENDOR "The Vortane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Five-card-draw video poker for one player")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player five-card-draw video-poker machine with one fixed paytable, Japanese hand
-names and English captions.")
+    "A single-player five-card-draw video-poker machine with one fixed paytable,
+Japanese hand names and English captions.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vortane developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vortane developers <vortane@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps names the libraries the binary links: Qt 6 and libcanberra. The font is loaded
 # by family name and libcanberra's PulseAudio backend as a module, both at run time, so no linker
@@ -44,6 +44,25 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sound-theme-freedesktop)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/RequireDebianTools.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/MoveGameToGames.cmake)
+set(CPACK_VORTANE_BINDIR ${CMAKE_INSTALL_BINDIR})
+
+# The manual page and the changelog, compressed as Debian ships them: gzip -n leaves out the name
+# and time that would make each build's file differ. The package is made from our own tree, with
+# no Debian revision of its own, so Debian counts it native and its changelog is changelog.gz.
+configure_file(packaging/vortane.6.in vortane.6 @ONLY)
+configure_file(packaging/changelog.in changelog @ONLY)
+find_program(GZIP gzip REQUIRED)
+foreach(document vortane.6 changelog)
+  add_custom_command(OUTPUT ${document}.gz
+                     COMMAND ${GZIP} -9n -c ${document} > ${document}.gz
+                     DEPENDS ${PROJECT_BINARY_DIR}/${document}
+                     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+endforeach()
+add_custom_target(vortane_documents ALL DEPENDS vortane.6.gz changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/vortane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vortane)
 include(CPack)
 
 # Registered from here rather than from tests/: the checks need the ids set above.

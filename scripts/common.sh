@@ -1,45 +1,124 @@
-# Shared by ./play and ./test: the Debian packages the game needs, installed only when missing.
+# Shared by ./play and ./test: the Debian packages each needs, installed only when missing.
 
-VORTANE_PACKAGES=(
-  cmake g++ make
-  libgtest-dev libgmock-dev libbenchmark-dev
+vortane_is_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in,
+# X and the bell's sound library.
+VORTANE_PLAY_PACKAGES=(
+  cmake g++ make pkgconf
   qt6-base-dev fonts-ipafont-gothic
-  desktop-file-utils appstream
   libx11-dev libxcb1-dev
-  pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  # A virtual display for playing without one (xvfb-run needs xauth); for the desktop tests also
-  # a window manager, real input and paint events, and a private sound server.
+  libcanberra-dev sound-theme-freedesktop
+)
+# The bell reaches the desktop's sound server through libcanberra's PulseAudio backend. Where no
+# PulseAudio service (PulseAudio's own or PipeWire's) is installed there is nothing to reach, and
+# the backend would bring PulseAudio in, started for every user: the bell is then the X bell.
+if vortane_is_installed pulseaudio || vortane_is_installed pipewire-pulse; then
+  VORTANE_PLAY_PACKAGES+=(libcanberra-pulse)
+fi
+
+# What making the Debian package adds to building: dpkg-shlibdeps, which names the Qt libraries
+# the program depends on, and file, by which CPack finds the program among the package's files.
+VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What ./test adds for the tests and benchmarks: GoogleTest and Google Benchmark, the validators
+# of the menu entry, the metadata and the Debian package (with the tools that make it), a virtual
+# display (xvfb-run needs xauth), window managers, real input and paint events, a private sound
+# server, and for the Wayland session a headless compositor and Qt's Wayland plugin.
+VORTANE_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libcanberra-pulse
+  desktop-file-utils appstream lintian "${VORTANE_PACKAGE_PACKAGES[@]}"
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
   # Window managers that tell a window its frame each in their own way: late (KWin), never
   # (fluxbox), or only by the frame window they draw (twm).
   kwin-x11 kwin-style-breeze dbus fluxbox twm
-  # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
   weston qt6-wayland
 )
+
+# The list vortane_install_packages installs; a script adds what it needs beyond playing.
+VORTANE_PACKAGES=("${VORTANE_PLAY_PACKAGES[@]}")
 
 vortane_missing_packages() {
   local package
   for package in "${VORTANE_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      printf '%s\n' "$package"
-    fi
+    vortane_is_installed "$package" || printf '%s\n' "$package"
   done
+}
+
+# The command that runs its arguments as root, with apt kept from asking questions: env for
+# root, through sudo for a user whom sudo lets in (asked for a password only at a terminal), as
+# sudo drops the caller's environment. Fails for a user who cannot become root.
+vortane_root_command() {
+  local run_as_root=(env DEBIAN_FRONTEND=noninteractive)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || return 1
+    if ! sudo -n true 2>/dev/null; then
+      [ -t 0 ] || return 1
+      sudo -v || return 1
+    fi
+    run_as_root=(sudo "${run_as_root[@]}")
+  fi
+  echo "${run_as_root[@]}"
+}
+
+# Runs its arguments as root, or fails when the user cannot become root.
+vortane_as_root() {
+  local root as_root
+  root=$(vortane_root_command) || return 1
+  read -r -a as_root <<<"$root"
+  "${as_root[@]}" "$@"
 }
 
 vortane_install_packages() {
   local missing
   mapfile -t missing < <(vortane_missing_packages)
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing missing Debian packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+  if [ "${#missing[@]}" -gt 0 ]; then
+    if ! vortane_root_command >/dev/null; then
+      echo "Missing Debian packages; an administrator can install them with:" \
+        "apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "Installing missing Debian packages: ${missing[*]}"
+    vortane_as_root apt-get update -q
+    vortane_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  vortane_refresh_font_cache
+}
+
+# True when the system's font cache is current for every font folder: fontconfig then writes
+# nothing into an empty cache of the user's own. Where it is not, every program, each test's
+# included, scans the fonts again at its start, which slows the table's first show.
+vortane_font_cache_is_current() {
+  command -v fc-list >/dev/null 2>&1 || return 0
+  local cache written
+  cache=$(mktemp -d)
+  XDG_CACHE_HOME=$cache fc-list >/dev/null 2>&1 || true
+  written=$(find "$cache" -type f | wc -l)
+  rm -rf "$cache"
+  [ "$written" -eq 0 ]
+}
+
+# Package setup can leave the system's font cache older than the font folders.
+vortane_refresh_font_cache() {
+  vortane_font_cache_is_current && return 0
+  echo "Refreshing the system's font cache."
+  if ! vortane_as_root fc-cache --system-only; then
+    echo "The system's font cache is out of date, which slows every start; an administrator" \
+      "can refresh it with: fc-cache --system-only" >&2
+  fi
 }
 
 vortane_jobs() {
   nproc 2>/dev/null || echo 2
+}
+
+# The player's Release build in build/: the program alone, without the tests and benchmarks.
+vortane_build_game() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTANE_BUILD_TESTS=OFF \
+    -DVORTANE_BUILD_BENCH=OFF >/dev/null
+  cmake --build build -j "$(vortane_jobs)" "$@"
 }
 
 # Starts a virtual X server of our own in the scratch folder $1, without a window manager, and

@@ -11,9 +11,7 @@ vortane_install_packages
 
 program=${1:-}
 if [ -z "$program" ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVORTANE_BUILD_TESTS=OFF \
-    -DVORTANE_BUILD_BENCH=OFF >/dev/null
-  cmake --build build -j "$(vortane_jobs)" --target vortane >/dev/null
+  vortane_build_game --target vortane >/dev/null
   program=build/vortane
 fi
 

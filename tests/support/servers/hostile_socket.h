@@ -147,7 +147,7 @@ class HostileXDisplay {
       const sockaddr_un address = AbstractXSocket(number, length);
       server_.emplace(address, length, behaviour);
       if (server_->Listening()) {
-        name_ = ":" + std::to_string(number);
+        name_ = std::string(":").append(std::to_string(number));
       } else {
         server_.reset();
       }

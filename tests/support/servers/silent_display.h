@@ -10,7 +10,7 @@ namespace vortane::testing {
 inline std::string SilentXDisplay() {
   int number = 900;
   while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  return ":" + std::to_string(number);
+  return std::string(":").append(std::to_string(number));
 }
 
 }  // namespace vortane::testing
