@@ -7,6 +7,7 @@
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct Heard {
   QAccessible::Event type;
   std::string name;
   QAccessible::State changed;
+  QAccessible::Role role;
 };
 
 // Every accessible event sent while a test listens. Qt 6.4 gives events to an update handler
@@ -56,8 +58,8 @@ class RecordingBridge final : public QAccessibleBridge {
     }
     listening->push_back(
         {event->object(), event->type(),
-         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(),
-         changed});
+         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(), changed,
+         spoken != nullptr ? spoken->role() : QAccessible::NoRole});
   }
 };
 
@@ -86,7 +88,11 @@ namespace {
 // The started table with a screen reader listening to it from now on.
 class SpokenTable : public TableTest {
  protected:
-  SpokenTable() { listening = &heard_; }
+  // Shown, as only a shown table can show its notices.
+  SpokenTable() {
+    listening = &heard_;
+    window.show();
+  }
   ~SpokenTable() override { listening = nullptr; }
 
   std::string Spoken(const QString& name) { return testing::Spoken(Find<QWidget>(name)); }
@@ -109,6 +115,21 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
+  // The notifications shown since the last call, once the event loop has passed the current
+  // event, in the order they showed.
+  std::vector<std::string> NoticesHeard() {
+    QCoreApplication::processEvents();
+    std::vector<std::string> notices;
+    for (std::size_t i = notices_read_; i < heard_.size(); ++i) {
+      const Heard& event = heard_[i];
+      if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+        notices.push_back(event.name);
+      }
+    }
+    notices_read_ = heard_.size();
+    return notices;
+  }
+  const std::vector<Heard>& HeardSoFar() const { return heard_; }
   // What a screen reader does to a control through its actions.
   void Act(QWidget& control, const QString& action) {
     QAccessibleActionInterface* actions = Accessible(control).actionInterface();
@@ -125,6 +146,7 @@ class SpokenTable : public TableTest {
 
  private:
   std::vector<Heard> heard_;
+  std::size_t notices_read_ = 0;
 };
 
 using Names = std::vector<std::string>;
@@ -203,15 +225,17 @@ TEST_F(SpokenTable, SaysTheCardsDealtAndWhichAreHeld) {
             (Names{"ten of diamonds", "ten of diamonds, held", "ten of diamonds"}));
 }
 
-TEST_F(SpokenTable, AnnouncesEachBannerAndEachCreditOfTheCountUp) {
+TEST_F(SpokenTable, NamesEachBannerInEnglishAndAnnouncesEachCreditOfTheCountUp) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
-  EXPECT_EQ(Spoken("Label11"), "ワンペア");
+  EXPECT_EQ(Spoken("Label11"), "one pair");
+  EXPECT_EQ(Find<QLabel>("Label11").text().toStdString(), "ワンペア");
   QTest::mousePress(&Card(0), Qt::LeftButton);
   QTest::mousePress(&Card(1), Qt::LeftButton);
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  EXPECT_EQ(Spoken("Label11"), "ツーペア    win = 2");
+  EXPECT_EQ(Spoken("Label11"), "two pair, win 2");
+  EXPECT_EQ(Find<QLabel>("Label11").text().toStdString(), "ツーペア    win = 2");
 
   Click("DRAW");
   Tick("Timer1");
@@ -220,7 +244,47 @@ TEST_F(SpokenTable, AnnouncesEachBannerAndEachCreditOfTheCountUp) {
   EXPECT_EQ(NamesHeard("credit"), (Names{"credit 50", "credit 51"}));
   // The next round begins on a blank banner.
   Tick("Timer1");
-  EXPECT_EQ(NamesHeard("Label11"), (Names{"ワンペア", "ツーペア    win = 2", "no hand"}));
+  EXPECT_EQ(NamesHeard("Label11"), (Names{"one pair", "two pair, win 2", "no hand"}));
+}
+
+// Each event of the table is told once it is over, as one notification that a screen reader
+// reads whatever has the focus.
+TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
+  Click("betup");
+  EXPECT_EQ(NoticesHeard(), Names{"bet 2, credit 48"});
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  EXPECT_EQ(NoticesHeard(),
+            Names{"ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. "
+                  "one pair"});
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
+  Act(Card(1), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  EXPECT_EQ(NoticesHeard(),
+            Names{"drew five of diamonds, five of hearts, eight of clubs. two pair, win 4"});
+  Click("DRAW");
+  for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
+  EXPECT_EQ(NoticesHeard(), Names{"credit 52. next round ready, bet 1, credit 51"});
+}
+
+TEST_F(SpokenTable, GivesEachNotificationItsOwnLineUntilItHasBeenRead) {
+  for (const char* bet : {"bet 2, credit 48", "bet 3, credit 47", "bet 4, credit 46",
+                          "bet 5, credit 45", "bet 6, credit 44"}) {
+    Click("betup");
+    EXPECT_EQ(NoticesHeard(), Names{bet});
+  }
+  std::vector<const QObject*> lines;
+  for (const Heard& event : HeardSoFar()) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      lines.push_back(event.control);
+    }
+  }
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::set<const QObject*>(lines.begin(), lines.begin() + 4).size(), 4u);
+  EXPECT_EQ(lines[4], lines[0]);
 }
 
 // The next round shows every card back and clears every marker again; a listener hears each
