@@ -5,10 +5,11 @@
 #include <QWidget>
 #include <array>
 
+#include "desktop/window_frame.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
+#include "ui/page_reading.h"
 #include "ui/twips.h"
-#include "desktop/window_frame.h"
 
 namespace vortane {
 namespace {
@@ -58,6 +59,9 @@ void AddHelpLine(QWidget& page, const HelpLine& line) {
 HelpDialog::HelpDialog(QWidget& table)
     : OkDialog(table, QStringLiteral("VORTANE  HELP"), {Px(kClientWidth), Px(kClientHeight)}),
       table_(table) {
+  QStringList text;
+  for (const HelpLine& line : kHelpLines) text.push_back(QString::fromUtf8(line.text));
+  OfferPageToScreenReaders(*this, text);
   for (const HelpLine& line : kHelpLines) AddHelpLine(*this, line);
   Command1().setFont(SystemFont());
   Command1().setGeometry(Px(kCommandLeft), Px(kCommandTop), Px(kCommandWidth), Px(kCommandHeight));

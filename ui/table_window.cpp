@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
+#include "ui/option_item_accessible.h"
 #include "ui/spoken_notice.h"
 #include "ui/table_controls.h"
 #include "ui/version_dialog.h"
@@ -190,6 +191,7 @@ void TableWindow::BuildMenus() {
   Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
   Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
   for (QAction* option : {Sound_OFF_, Count_OFF_}) option->setCheckable(true);
+  OfferOptionItemsToScreenReaders();
   QMenu& help = *menuBar()->addMenu("HELP(&H)");
   MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
   MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");

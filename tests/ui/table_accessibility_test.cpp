@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleBridge>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QtPlugin>
 #include <algorithm>
@@ -13,6 +16,9 @@
 #include <vector>
 
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
+#include "ui/help_dialog.h"
+#include "ui/version_dialog.h"
 
 namespace vortane::testing {
 namespace {
@@ -398,6 +404,106 @@ TEST_F(SpokenTable, PlaysAWholeRoundWithAHoldThroughTheScreenReader) {
   for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(Checked(slot)) << slot;
   EXPECT_EQ(HoldChangesHeard(0), 2);
   EXPECT_EQ(HoldChangesHeard(2), 0);
+}
+
+// A screen reader reads a dialog's description when it finds no loose label of three words or
+// more in it: the page lines are paragraphs, and the description is the whole page.
+TEST_F(SpokenTable, OffersTheHelpPageWholeAsItOpens) {
+  const QStringList lines = {
+      "ヴォルターネのヘルプ V1.2.1",
+      "※操作は超簡単",
+      "BET UP ：掛金＋１で最高１０まで",
+      "BET DOWN ：掛金－１",
+      "DRAW",
+      "最初のクリックで５枚のカードを引く",
+      "残しておきたいカードの上でクリックしＨＯＬＤ",
+      "次のクリックでＨＯＬＤ以外のカードを引く",
+      "次のクリックで役が有ればクレジットアップで次ゲームへ",
+      "オプション",
+      "Sound_OFF：CREDITアップ時の音がうるさい場合ﾁｪｯｸ",
+      "Count_OFF： CREDITアップ時１ずつｱｯﾌﾟするのがうっとうしい場合ﾁｪｯｸ",
+  };
+  WhileOpen([this] { OpenHelpDialog(window); },
+            [&](QDialog& page) {
+              QAccessibleInterface& spoken = Accessible(page);
+              EXPECT_EQ(spoken.role(), QAccessible::Dialog);
+              EXPECT_EQ(spoken.text(QAccessible::Description), lines.join('\n'));
+              const QList<QLabel*> labels = page.findChildren<QLabel*>();
+              ASSERT_EQ(labels.size(), lines.size());
+              for (QLabel* label : labels) {
+                SCOPED_TRACE(label->objectName().toStdString());
+                EXPECT_EQ(Accessible(*label).role(), QAccessible::Paragraph);
+                EXPECT_EQ(Accessible(*label).text(QAccessible::Name), label->text());
+              }
+              EXPECT_EQ(page.focusWidget()->objectName(), "Command1");
+            });
+}
+
+TEST_F(SpokenTable, OffersTheVersionPageWholeAsItOpens) {
+  WhileOpen(
+      [this] { OpenVersionDialog(window, QIcon()); },
+      [&](QDialog& page) {
+        const QString handle = page.findChild<QLabel*>("Label1")->text();
+        const QString contact = page.findChild<QLabel*>("Label2")->text();
+        EXPECT_FALSE(handle.isEmpty());
+        EXPECT_EQ(Accessible(page).text(QAccessible::Description), handle + '\n' + contact);
+        EXPECT_EQ(Accessible(*page.findChild<QLabel*>("Label1")).role(), QAccessible::Paragraph);
+        // The icon has no text and stays a picture.
+        EXPECT_NE(Accessible(*page.findChild<QLabel*>("Picture1")).role(), QAccessible::Paragraph);
+      });
+}
+
+// Qt's menu item never says that it could be checked, so an option that is off would be read
+// as a plain item. The options are check boxes, found where the menu has its items.
+TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
+  QMenu& options = *window.menuBar()->findChildren<QMenu*>()[1];
+  QAccessibleInterface& menu = Accessible(options);
+  ASSERT_EQ(menu.childCount(), 2);
+  const std::array<std::pair<MenuItem, const char*>, 2> items = {
+      {{MenuItem::Sound_OFF, "Sound_OFF"}, {MenuItem::Count_OFF, "Count_OFF"}}};
+  for (int index = 0; index < 2; ++index) {
+    const auto [item, name] = items[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(name);
+    QAccessibleInterface* option = menu.child(index);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(QAccessible::Name), name);
+    EXPECT_EQ(option->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(option->state().checkable);
+    EXPECT_FALSE(option->state().checked);
+    window.SetMenuCheck(item, Switch::On);
+    EXPECT_TRUE(option->state().checked);
+    window.SetMenuCheck(item, Switch::Off);
+    EXPECT_FALSE(option->state().checked);
+    // Found again from either side: a screen reader drops an item that its menu cannot place.
+    EXPECT_EQ(menu.indexOfChild(option), index);
+    EXPECT_EQ(option->parent(), &menu);
+  }
+  ASSERT_NE(menu.parent(), nullptr);
+  EXPECT_EQ(menu.parent()->text(QAccessible::Name), "OPT(O)");
+  EXPECT_EQ(menu.parent()->child(0), &menu);
+}
+
+TEST_F(SpokenTable, LeavesTheItemsOfTheOtherMenusAsQtMakesThem) {
+  for (QMenu* other :
+       {window.menuBar()->findChildren<QMenu*>()[0], window.menuBar()->findChildren<QMenu*>()[2]}) {
+    QAccessibleInterface& menu = Accessible(*other);
+    for (int index = 0; index < menu.childCount(); ++index) {
+      EXPECT_EQ(menu.child(index)->role(), QAccessible::MenuItem);
+      EXPECT_EQ(menu.indexOfChild(menu.child(index)), index);
+    }
+  }
+}
+
+TEST_F(SpokenTable, TogglesAnOptionThroughItsCheckBoxAsAClickWould) {
+  QAccessibleInterface& menu = Accessible(*window.menuBar()->findChildren<QMenu*>()[1]);
+  QAccessibleActionInterface* sound = menu.child(0)->actionInterface();
+  ASSERT_NE(sound, nullptr);
+  sound->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(session().SoundOff, 1);
+  EXPECT_TRUE(menu.child(0)->state().checked);
+  sound->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(session().SoundOff, 0);
+  EXPECT_FALSE(menu.child(0)->state().checked);
 }
 
 }  // namespace
