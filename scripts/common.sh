@@ -12,6 +12,9 @@ VORTANE_PACKAGES=(
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
   # The Wayland session tests: a headless compositor and Qt's Wayland plugin.
   weston qt6-wayland
+  # The screen reader tests: session and accessibility buses, the listener's library, and Orca
+  # with its speech server (whose voice there writes each utterance down).
+  dbus at-spi2-core libatspi2.0-dev orca speech-dispatcher
 )
 
 vortane_missing_packages() {
