@@ -133,6 +133,15 @@ void OptionItemAccessible::doAction(const QString& action_name) {
 
 QStringList OptionItemAccessible::keyBindingsForAction(const QString&) const { return {}; }
 
+void AnnounceMarkChanges(QAction& item) {
+  QObject::connect(&item, &QAction::toggled, &item, [&item] {
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&item, changed);
+    QAccessible::updateAccessibility(&event);
+  });
+}
+
 void OfferOptionItemsToScreenReaders() {
   static const bool offered = [] {
     QAccessible::installFactory(&InterfaceOf);

@@ -44,4 +44,8 @@ class OptionItemAccessible final : public QAccessibleInterface, public QAccessib
 // first looks into the menu; later calls change nothing.
 void OfferOptionItemsToScreenReaders();
 
+// Tells a listening screen reader whenever the item's mark changes, as a check box does; a
+// reader that keeps what it was told would otherwise go on saying the old state.
+void AnnounceMarkChanges(QAction& item);
+
 }  // namespace vortane

@@ -190,8 +190,11 @@ void TableWindow::BuildMenus() {
   QMenu& options = *menuBar()->addMenu("OPT(&O)");
   Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
   Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
-  for (QAction* option : {Sound_OFF_, Count_OFF_}) option->setCheckable(true);
   OfferOptionItemsToScreenReaders();
+  for (QAction* option : {Sound_OFF_, Count_OFF_}) {
+    option->setCheckable(true);
+    AnnounceMarkChanges(*option);
+  }
   QMenu& help = *menuBar()->addMenu("HELP(&H)");
   MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
   MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");

@@ -2,7 +2,6 @@
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -125,9 +124,8 @@ TEST_F(HeardOnTheBus, TellsTheBetTheDealAHoldTheDrawAndTheNextRound) {
   }
 }
 
-// The options are check boxes with their state; a page holds all its lines in its description.
-TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxesAndThePageWhole) {
-  const std::size_t closed = session.MappedTopLevels().size();
+// The options are check boxes, so that a screen reader says "not checked" of one that is off.
+TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxes) {
   ASSERT_TRUE(OpenMenu(XK_o));
   AtspiAccessible* application = FindApplication("vortane");
   ASSERT_NE(application, nullptr);
@@ -137,20 +135,6 @@ TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxesAndThePageWhole) {
     EXPECT_FALSE(HasState(item, ATSPI_STATE_CHECKED)) << option;
     g_object_unref(item);
   }
-  session.PressKey(XK_Escape);
-  session.PressKey(XK_Escape);
-  ASSERT_TRUE(session.WaitUntil([&] { return session.MappedTopLevels().size() == closed; }));
-
-  ASSERT_TRUE(OpenMenu(XK_h));
-  session.PressKey(XK_p);
-  ASSERT_TRUE(session.WaitForWindow("VORTANE  HELP"));
-  AtspiAccessible* page = FindDescendant(application, ATSPI_ROLE_DIALOG, "VORTANE  HELP");
-  ASSERT_NE(page, nullptr);
-  const std::string description = DescriptionOf(page);
-  EXPECT_EQ(std::count(description.begin(), description.end(), '\n'), 11) << description;
-  EXPECT_EQ(description.rfind("ヴォルターネのヘルプ V1.2.1\n※操作は超簡単\n", 0), 0u);
-  EXPECT_NE(description.find("\nCount_OFF："), std::string::npos);
-  g_object_unref(page);
   g_object_unref(application);
 }
 

@@ -483,6 +483,21 @@ TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
   EXPECT_EQ(menu.parent()->child(0), &menu);
 }
 
+TEST_F(SpokenTable, AnnouncesEachChangeOfAnOptionsMark) {
+  QAction& sound = *window.findChild<QAction*>("Sound_OFF");
+  const auto changes_heard = [&] {
+    return std::count_if(HeardSoFar().begin(), HeardSoFar().end(), [&](const Heard& e) {
+      return e.control == &sound && e.type == QAccessible::StateChanged && e.changed.checked;
+    });
+  };
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::On);
+  EXPECT_EQ(changes_heard(), 1);
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::On);
+  EXPECT_EQ(changes_heard(), 1);
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::Off);
+  EXPECT_EQ(changes_heard(), 2);
+}
+
 TEST_F(SpokenTable, LeavesTheItemsOfTheOtherMenusAsQtMakesThem) {
   for (QMenu* other :
        {window.menuBar()->findChildren<QMenu*>()[0], window.menuBar()->findChildren<QMenu*>()[2]}) {

@@ -154,20 +154,22 @@ TEST_F(AnnouncedGame, SaysNothingOfAPressThatHoldsNothing) {
   EXPECT_EQ(Press(0), "");
 }
 
-TEST_F(AnnouncedGame, SaysTheCardsDrawnAndTheWin) {
-  ClickDrawPicking({0, 13, 4, 34, 51});
-  Press(0);
-  Press(1);
-  EXPECT_EQ(ClickDrawPicking({17, 30, 7}),
-            "drew five of diamonds, five of hearts, eight of clubs. two pair, win 2");
-}
-
-TEST_F(AnnouncedGame, SaysThatNothingIsWonAfterADrawWithoutAWin) {
-  ClickDrawPicking({0, 13, 4, 34, 51});
-  Press(0);
-  Press(1);
-  EXPECT_EQ(ClickDrawPicking({18, 30, 7}),
-            "drew six of diamonds, five of hearts, eight of clubs. no win");
+// After a deal of a pair of aces, both held.
+TEST_F(AnnouncedGame, SaysTheCardsDrawnAndWhatTheFinalHandWon) {
+  const std::vector<DealCase> draws = {
+      {{17, 30, 7}, "drew five of diamonds, five of hearts, eight of clubs. two pair, win 2"},
+      // A pair pays nothing and is not announced after the draw.
+      {{18, 30, 7}, "drew six of diamonds, five of hearts, eight of clubs. no win"},
+  };
+  for (const DealCase& draw : draws) {
+    SCOPED_TRACE(draw.said);
+    ClickDrawPicking({0, 13, 4, 34, 51});
+    Press(0);
+    Press(1);
+    EXPECT_EQ(ClickDrawPicking(draw.picks), draw.said);
+    ClickDraw();
+    CountUp();
+  }
 }
 
 TEST_F(AnnouncedGame, SaysWhenADrawKeptEveryCard) {

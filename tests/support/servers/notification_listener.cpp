@@ -23,9 +23,10 @@ NotificationListener::NotificationListener() {
 }
 
 NotificationListener::~NotificationListener() {
-  if (listener_ == nullptr) return;
-  atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
-  g_object_unref(listener_);
+  if (listener_ != nullptr) {
+    atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
+    g_object_unref(listener_);
+  }
 }
 
 void NotificationListener::OnShowing(AtspiEvent* event, void* self) {
@@ -93,6 +94,8 @@ std::string DescriptionOf(AtspiAccessible* object) {
 }
 
 bool HasState(AtspiAccessible* object, int state) {
+  // The library keeps states it was told of; this listener is told only of notifications.
+  atspi_accessible_clear_cache(object);
   AtspiStateSet* states = atspi_accessible_get_state_set(object);
   const bool has = atspi_state_set_contains(states, static_cast<AtspiStateType>(state));
   g_object_unref(states);

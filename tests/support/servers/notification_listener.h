@@ -14,8 +14,8 @@ typedef struct _AtspiEventListener AtspiEventListener;
 namespace vortane::desktop {
 
 // Listens on the accessibility bus that this process has joined, as a screen reader does, for
-// every notification that shows, and keeps what each said at that moment. One per process:
-// the accessibility library keeps its connection for the life of the process.
+// every notification that shows, and keeps what each said at that moment. One at a time: the
+// accessibility library has one connection per process.
 class NotificationListener {
  public:
   NotificationListener();
@@ -44,6 +44,7 @@ AtspiAccessible* FindApplication(const std::string& name);
 AtspiAccessible* FindDescendant(AtspiAccessible* root, int role, const std::string& name = {});
 std::string NameOf(AtspiAccessible* object);
 std::string DescriptionOf(AtspiAccessible* object);
+// Asked of the program itself, not of what the library kept.
 bool HasState(AtspiAccessible* object, int state);
 
 }  // namespace vortane::desktop
