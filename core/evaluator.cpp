@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/banner_text.h"
+
 namespace vortane {
 namespace {
 
@@ -148,9 +150,9 @@ void Evaluator::ShowOutcome() {
   } else if (result == HandResult::OnePair) {
     view_.ShowBanner("", BannerScheme::BannerBlank);
   } else {
-    const std::string text = session_.HandName[RowOf(result)] +
-                             "    win = " + std::to_string(bets_.PayAmount(RowOf(result)));
-    view_.ShowBanner(text, BannerScheme::BannerWin);
+    view_.ShowBanner(
+        WinBannerText(session_.HandName[RowOf(result)], bets_.PayAmount(RowOf(result))),
+        BannerScheme::BannerWin);
   }
 }
 

@@ -48,6 +48,11 @@ inline constexpr std::array<std::string_view, kPaytableRows> kHandNames = {
     "ツーペア",
     "ワンペア"};
 
+// The same hands as a screen reader says them, in English, row by row.
+inline constexpr std::array<std::string_view, kPaytableRows> kSpokenHandNames = {
+    "royal flush", "straight flush",  "four of a kind", "full house", "flush",
+    "straight",    "three of a kind", "two pair",       "one pair"};
+
 inline constexpr std::array<std::int32_t, kPaytableRows> kPayMultipliers = {5000, 1000, 400, 70, 50,
                                                                             25,   5,    2,   0};
 

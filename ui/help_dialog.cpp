@@ -10,6 +10,7 @@
 #include "desktop/window_frame.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
+#include "ui/page_reading.h"
 #include "ui/twips.h"
 
 namespace vortane {
@@ -67,6 +68,9 @@ void AddHelpLine(QWidget& page, const HelpLine& line) {
 HelpDialog::HelpDialog(QWidget& table)
     : OkDialog(table, QStringLiteral("VORTANE  HELP"), {Px(kClientWidth), Px(kClientHeight)}),
       table_(table) {
+  QStringList text;
+  for (const HelpLine& line : kHelpLines) text.push_back(HelpLineText(line));
+  OfferPageToScreenReaders(*this, text);
   for (const HelpLine& line : kHelpLines) AddHelpLine(*this, line);
   Command1().setFont(SystemFont());
   Command1().setGeometry(Px(kCommandLeft), Px(kCommandTop), Px(kCommandWidth), Px(kCommandHeight));

@@ -109,25 +109,23 @@ constexpr Place HoldPlace(int slot) { return {kHoldLefts[slot], kHoldTop}; }
 inline constexpr int kOzzuLeft = 330;
 inline constexpr int kNameLeft = 1230;
 
-// `spoken` is the row's hand as a screen reader says it.
 struct PaytableRow {
   int amount_top;
   int name_top;
   std::string_view name;
-  std::string_view spoken;
   QRgb colour;
 };
 
 inline constexpr std::array<PaytableRow, kPaytableRows> kPaytable = {{
-    {330, 330, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", "royal flush", kRed},
-    {600, 600, "ｽﾄﾚｰﾄﾌﾗｼｭ", "straight flush", kRed},
-    {900, 870, "ﾌｫｱｶｰｽﾞ", "four of a kind", kRed},
-    {1140, 1140, "ﾌﾙﾊｳｽ", "full house", kYellow},
-    {1410, 1410, "ﾌﾗｼｭ", "flush", kYellow},
-    {1680, 1725, "ｽﾄﾚｰﾄ", "straight", kYellow},
-    {1950, 1995, "ｽﾘｰｶｰｽﾞ", "three of a kind", kWhite},
-    {2220, 2265, "ﾂｰﾍﾟｱ", "two pair", kWhite},
-    {2490, 2535, "ﾜﾝﾍﾟｱ", "one pair", kWhite},
+    {330, 330, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
+    {600, 600, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
+    {900, 870, "ﾌｫｱｶｰｽﾞ", kRed},
+    {1140, 1140, "ﾌﾙﾊｳｽ", kYellow},
+    {1410, 1410, "ﾌﾗｼｭ", kYellow},
+    {1680, 1725, "ｽﾄﾚｰﾄ", kYellow},
+    {1950, 1995, "ｽﾘｰｶｰｽﾞ", kWhite},
+    {2220, 2265, "ﾂｰﾍﾟｱ", kWhite},
+    {2490, 2535, "ﾜﾝﾍﾟｱ", kWhite},
 }};
 
 constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytable[row].amount_top}; }

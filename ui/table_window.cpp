@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "core/banner_text.h"
 #include "core/card_names.h"
 #include "core/game.h"
 #include "desktop/fixed_frame_hints.h"
@@ -19,6 +20,8 @@
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
+#include "ui/option_item_accessible.h"
+#include "ui/spoken_notice.h"
 #include "ui/table_controls.h"
 #include "ui/version_dialog.h"
 
@@ -68,16 +71,20 @@ void SpeakReadout(QLabel& label, const char* what) {
   SetSpokenName(label, QLatin1String(what) + QLatin1Char(' ') + label.text());
 }
 
-QString SpokenHand(int row) { return TextOf(layout::kPaytable[row].spoken); }
+QString SpokenHand(int row) { return TextOf(kSpokenHandNames[static_cast<std::size_t>(row)]); }
 
-// The hidden banner has no text to speak, so it says that there is no hand.
-QString SpokenBanner(const QString& text) {
-  return text.isEmpty() ? QString::fromLatin1(kSpokenNoHand) : text;
+// The banner is named in English, as the paytable is; the hidden banner says there is no hand.
+QString SpokenBannerName(std::string_view text) {
+  const std::string spoken = SpokenBanner(text);
+  return spoken.empty() ? QString::fromLatin1(kSpokenNoHand) : TextOf(spoken);
 }
 
 }  // namespace
 
-TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this)) {
+TableWindow::TableWindow()
+    : sound_(&QApplication::beep),
+      table_(new Felt(this)),
+      notice_(std::make_unique<SpokenNotice>(*table_)) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -105,6 +112,8 @@ TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this))
   Timer1_.setInterval(kTimer1Milliseconds);
   Timer1_.setTimerType(Qt::PreciseTimer);
 }
+
+TableWindow::~TableWindow() = default;
 
 QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, layout::Colours colours) {
   auto* label = new QLabel(table_);
@@ -151,7 +160,7 @@ void TableWindow::BuildReadouts() {
   vvico_->setAccessibleName("idle animation");
   Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
-  Label11_->setAccessibleName(SpokenBanner(Label11_->text()));
+  Label11_->setAccessibleName(SpokenBannerName(""));
 }
 
 void TableWindow::BuildButtons() {
@@ -187,7 +196,11 @@ void TableWindow::BuildMenus() {
   QMenu& options = *menuBar()->addMenu("OPT(&O)");
   Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
   Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
-  for (QAction* option : {Sound_OFF_, Count_OFF_}) option->setCheckable(true);
+  OfferOptionItemsToScreenReaders();
+  for (QAction* option : {Sound_OFF_, Count_OFF_}) {
+    option->setCheckable(true);
+    AnnounceMarkChanges(*option);
+  }
   QMenu& help = *menuBar()->addMenu("HELP(&H)");
   MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
   MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");
@@ -240,6 +253,8 @@ void TableWindow::Load() {
   placement_.emplace(
       window, [this](QSize outer) { return CentredOn(*screen(), outer); }, MoveClientOf(*this));
   game_->Form1_Load();
+  // A screen reader reads the new window itself; the start-up is not news.
+  announcer_.TakeMessage();
   // Asked for after the start-up, whose card backs are the store's first request.
   setWindowIcon(Pictures().icon());
   placement_->Place(QMargins());
@@ -318,14 +333,29 @@ QAction& TableWindow::ActionOf(MenuItem item) const {
   return item == MenuItem::Sound_OFF ? *Sound_OFF_ : *Count_OFF_;
 }
 
+// The news of one event is said once the event is over, as one message.
+void TableWindow::Announce() {
+  if (announcing_) return;
+  announcing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    announcing_ = false;
+    const std::string message = announcer_.TakeMessage();
+    if (!message.empty()) notice_->Say(TextOf(message));
+  });
+}
+
 void TableWindow::ShowCredit(std::int64_t n) {
   SetText(*credit_, QString::number(n));
   SpeakReadout(*credit_, kSpokenCredit);
+  announcer_.ShowCredit(n);
+  Announce();
 }
 
 void TableWindow::ShowBet(std::int16_t n) {
   SetText(*BET_, QString::number(n));
   SpeakReadout(*BET_, kSpokenBet);
+  announcer_.ShowBet(n);
+  Announce();
 }
 
 void TableWindow::ShowPayAmount(int row, std::int32_t n) {
@@ -335,29 +365,38 @@ void TableWindow::ShowPayAmount(int row, std::int32_t n) {
 
 void TableWindow::ShowCardFace(int slot, CardCode code) {
   pcard_[slot]->ShowCard(Pictures().card(code), QString::fromStdString(CardName(code)));
+  announcer_.ShowCardFace(slot, code);
+  Announce();
 }
 
 void TableWindow::ShowCardBack(int slot) {
   pcard_[slot]->ShowCard(Pictures().TOPBIT(), kSpokenBack);
+  announcer_.ShowCardBack(slot);
+  Announce();
 }
 
 void TableWindow::ShowHoldMarker(int slot, HoldMark held) {
   SetColours(*HOLD_[slot], layout::HoldMarkerColours(held));
   SetSpokenName(*HOLD_[slot], held == HoldMark::Held ? kSpokenHeld : kSpokenNotHeld);
   pcard_[slot]->ShowHeld(held);
+  announcer_.ShowHoldMarker(slot, held);
+  Announce();
 }
 
 void TableWindow::ShowBanner(std::string_view text, BannerScheme scheme) {
   const QRect before = Label11_->geometry();
   SetText(*Label11_, TextOf(text));
-  SetSpokenName(*Label11_, SpokenBanner(Label11_->text()));
+  SetSpokenName(*Label11_, SpokenBannerName(text));
   SetColours(*Label11_, layout::BannerColours(scheme));
   // The cloth under a shorter banner is repainted too, so that no old letters stay on it.
   table_->repaint(before.united(Label11_->geometry()));
+  announcer_.ShowBanner(text, scheme);
+  Announce();
 }
 
 void TableWindow::EnableButton(Button button, Switch on) {
   ButtonOf(button).setEnabled(on == Switch::On);
+  announcer_.EnableButton(button, on);
 }
 
 void TableWindow::FocusDraw() {
@@ -376,6 +415,7 @@ void TableWindow::RunTimer(Timer timer, Switch on) {
     // Starting a running timer would restart its interval.
     qtimer.start();
   }
+  announcer_.RunTimer(timer, on);
 }
 
 void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }

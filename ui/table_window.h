@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "desktop/frame_placement.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
+#include "ui/table_announcer.h"
 
 class QAction;
 class QCloseEvent;
@@ -27,6 +29,7 @@ class CardPlace;
 class Game;
 class Felt;
 class ImageView;
+class SpokenNotice;
 class TableButton;
 
 // The table, Form1: lays out the controls, shows what the game tells it through TableView and
@@ -36,6 +39,7 @@ class TableWindow final : public QMainWindow, public TableView {
   TableWindow();
   TableWindow(const TableWindow&) = delete;
   TableWindow& operator=(const TableWindow&) = delete;
+  ~TableWindow() override;
 
   // Connects every event of the table to its handler in the game. Called once, before Load.
   void Attach(Game& game);
@@ -84,6 +88,8 @@ class TableWindow final : public QMainWindow, public TableView {
   void ForwardCardPress(int slot);
   void ForwardOptionChoice(QAction* action, Handler handler);
 
+  // Tells a listening screen reader, once the current event is over, what it changed.
+  void Announce();
   void EndProgram();
   void KeepClientAreaCentred();
   PictureStore& Pictures();
@@ -116,6 +122,9 @@ class TableWindow final : public QMainWindow, public TableView {
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
+  TableAnnouncer announcer_;
+  std::unique_ptr<SpokenNotice> notice_;
+  bool announcing_ = false;
   QTimer tvv_{this};     // the idle animation's beat
   QTimer Timer1_{this};  // the count-up's beat
 };

@@ -10,6 +10,7 @@
 
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
+#include "ui/page_reading.h"
 #include "ui/twips.h"
 
 namespace vortane {
@@ -43,6 +44,8 @@ VersionDialog::VersionDialog(QWidget& table, const QIcon& icon)
   setFont(FixedGothic9());
   setPalette(WithWindowColour(palette(), Qt::white));
   setAutoFillBackground(true);
+  OfferPageToScreenReaders(
+      *this, {QString::fromLatin1(kAuthorHandle), QString::fromLatin1(kAuthorContact)});
   AddPicture1(icon);
   AddAuthorLabel("Label1", QString::fromLatin1(kAuthorHandle), kLabel1Top);
   AddAuthorLabel("Label2", QString::fromLatin1(kAuthorContact), kLabel2Top);

@@ -2,16 +2,23 @@
 
 #include <QAccessible>
 #include <QAccessibleBridge>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
+#include "ui/help_dialog.h"
+#include "ui/version_dialog.h"
 
 namespace vortane::testing {
 namespace {
@@ -36,6 +43,7 @@ struct Heard {
   QAccessible::Event type;
   std::string name;
   QAccessible::State changed;
+  QAccessible::Role role;
 };
 
 // Every accessible event sent while a test listens. Qt 6.4 gives events to an update handler
@@ -56,8 +64,8 @@ class RecordingBridge final : public QAccessibleBridge {
     }
     listening->push_back(
         {event->object(), event->type(),
-         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(),
-         changed});
+         spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(), changed,
+         spoken != nullptr ? spoken->role() : QAccessible::NoRole});
   }
 };
 
@@ -86,7 +94,11 @@ namespace {
 // The started table with a screen reader listening to it from now on.
 class SpokenTable : public TableTest {
  protected:
-  SpokenTable() { listening = &heard_; }
+  // Shown, as only a shown table can show its notices.
+  SpokenTable() {
+    listening = &heard_;
+    window.show();
+  }
   ~SpokenTable() override { listening = nullptr; }
 
   std::string Spoken(const QString& name) { return testing::Spoken(Find<QWidget>(name)); }
@@ -109,6 +121,21 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
+  // The notifications shown since the last call, once the event loop has passed the current
+  // event, in the order they showed.
+  std::vector<std::string> NoticesHeard() {
+    QCoreApplication::processEvents();
+    std::vector<std::string> notices;
+    for (std::size_t i = notices_read_; i < heard_.size(); ++i) {
+      const Heard& event = heard_[i];
+      if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+        notices.push_back(event.name);
+      }
+    }
+    notices_read_ = heard_.size();
+    return notices;
+  }
+  const std::vector<Heard>& HeardSoFar() const { return heard_; }
   // What a screen reader does to a control through its actions.
   void Act(QWidget& control, const QString& action) {
     QAccessibleActionInterface* actions = Accessible(control).actionInterface();
@@ -125,6 +152,7 @@ class SpokenTable : public TableTest {
 
  private:
   std::vector<Heard> heard_;
+  std::size_t notices_read_ = 0;
 };
 
 using Names = std::vector<std::string>;
@@ -203,15 +231,17 @@ TEST_F(SpokenTable, SaysTheCardsDealtAndWhichAreHeld) {
             (Names{"ten of diamonds", "ten of diamonds, held", "ten of diamonds"}));
 }
 
-TEST_F(SpokenTable, AnnouncesEachBannerAndEachCreditOfTheCountUp) {
+TEST_F(SpokenTable, NamesEachBannerInEnglishAndAnnouncesEachCreditOfTheCountUp) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
-  EXPECT_EQ(Spoken("Label11"), "ワンペア");
+  EXPECT_EQ(Spoken("Label11"), "one pair");
+  EXPECT_EQ(Find<QLabel>("Label11").text().toStdString(), "ワンペア");
   QTest::mousePress(&Card(0), Qt::LeftButton);
   QTest::mousePress(&Card(1), Qt::LeftButton);
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  EXPECT_EQ(Spoken("Label11"), "ツーペア    win = 2");
+  EXPECT_EQ(Spoken("Label11"), "two pair, win 2");
+  EXPECT_EQ(Find<QLabel>("Label11").text().toStdString(), "ツーペア    win = 2");
 
   Click("DRAW");
   Tick("Timer1");
@@ -220,7 +250,47 @@ TEST_F(SpokenTable, AnnouncesEachBannerAndEachCreditOfTheCountUp) {
   EXPECT_EQ(NamesHeard("credit"), (Names{"credit 50", "credit 51"}));
   // The next round begins on a blank banner.
   Tick("Timer1");
-  EXPECT_EQ(NamesHeard("Label11"), (Names{"ワンペア", "ツーペア    win = 2", "no hand"}));
+  EXPECT_EQ(NamesHeard("Label11"), (Names{"one pair", "two pair, win 2", "no hand"}));
+}
+
+// Each event of the table is told once it is over, as one notification that a screen reader
+// reads whatever has the focus.
+TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
+  Click("betup");
+  EXPECT_EQ(NoticesHeard(), Names{"bet 2, credit 48"});
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  EXPECT_EQ(NoticesHeard(),
+            Names{"ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. "
+                  "one pair"});
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
+  Act(Card(1), QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  EXPECT_EQ(NoticesHeard(),
+            Names{"drew five of diamonds, five of hearts, eight of clubs. two pair, win 4"});
+  Click("DRAW");
+  for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
+  EXPECT_EQ(NoticesHeard(), Names{"credit 52. next round ready, bet 1, credit 51"});
+}
+
+TEST_F(SpokenTable, GivesEachNotificationItsOwnLineUntilItHasBeenRead) {
+  for (const char* bet : {"bet 2, credit 48", "bet 3, credit 47", "bet 4, credit 46",
+                          "bet 5, credit 45", "bet 6, credit 44"}) {
+    Click("betup");
+    EXPECT_EQ(NoticesHeard(), Names{bet});
+  }
+  std::vector<const QObject*> lines;
+  for (const Heard& event : HeardSoFar()) {
+    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+      lines.push_back(event.control);
+    }
+  }
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::set<const QObject*>(lines.begin(), lines.begin() + 4).size(), 4u);
+  EXPECT_EQ(lines[4], lines[0]);
 }
 
 // The next round shows every card back and clears every marker again; a listener hears each
@@ -334,6 +404,121 @@ TEST_F(SpokenTable, PlaysAWholeRoundWithAHoldThroughTheScreenReader) {
   for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(Checked(slot)) << slot;
   EXPECT_EQ(HoldChangesHeard(0), 2);
   EXPECT_EQ(HoldChangesHeard(2), 0);
+}
+
+// A screen reader reads a dialog's description when it finds no loose label of three words or
+// more in it: the page lines are paragraphs, and the description is the whole page.
+TEST_F(SpokenTable, OffersTheHelpPageWholeAsItOpens) {
+  const QStringList lines = {
+      "ヴォルターネのヘルプ V1.2.1",
+      "※操作は超簡単",
+      "BET UP ：掛金＋１で最高１０まで",
+      "BET DOWN ：掛金－１",
+      "DRAW",
+      "最初のクリックで５枚のカードを引く",
+      "残しておきたいカードの上でクリックしＨＯＬＤ",
+      "次のクリックでＨＯＬＤ以外のカードを引く",
+      "次のクリックで役が有ればクレジットアップで次ゲームへ",
+      "オプション",
+      "Sound_OFF：CREDITアップ時の音がうるさい場合ﾁｪｯｸ",
+      "Count_OFF： CREDITアップ時１ずつｱｯﾌﾟするのがうっとうしい場合ﾁｪｯｸ",
+  };
+  WhileOpen([this] { OpenHelpDialog(window); },
+            [&](QDialog& page) {
+              QAccessibleInterface& spoken = Accessible(page);
+              EXPECT_EQ(spoken.role(), QAccessible::Dialog);
+              EXPECT_EQ(spoken.text(QAccessible::Description), lines.join('\n'));
+              const QList<QLabel*> labels = page.findChildren<QLabel*>();
+              ASSERT_EQ(labels.size(), lines.size());
+              for (QLabel* label : labels) {
+                SCOPED_TRACE(label->objectName().toStdString());
+                EXPECT_EQ(Accessible(*label).role(), QAccessible::Paragraph);
+                EXPECT_EQ(Accessible(*label).text(QAccessible::Name), label->text());
+              }
+              EXPECT_EQ(page.focusWidget()->objectName(), "Command1");
+            });
+}
+
+TEST_F(SpokenTable, OffersTheVersionPageWholeAsItOpens) {
+  WhileOpen(
+      [this] { OpenVersionDialog(window, QIcon()); },
+      [&](QDialog& page) {
+        const QString handle = page.findChild<QLabel*>("Label1")->text();
+        const QString contact = page.findChild<QLabel*>("Label2")->text();
+        EXPECT_FALSE(handle.isEmpty());
+        EXPECT_EQ(Accessible(page).text(QAccessible::Description), handle + '\n' + contact);
+        EXPECT_EQ(Accessible(*page.findChild<QLabel*>("Label1")).role(), QAccessible::Paragraph);
+        // The icon has no text and stays a picture.
+        EXPECT_NE(Accessible(*page.findChild<QLabel*>("Picture1")).role(), QAccessible::Paragraph);
+      });
+}
+
+// Qt's menu item never says that it could be checked, so an option that is off would be read
+// as a plain item. The options are check boxes, found where the menu has its items.
+TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
+  QMenu& options = *window.menuBar()->findChildren<QMenu*>()[1];
+  QAccessibleInterface& menu = Accessible(options);
+  ASSERT_EQ(menu.childCount(), 2);
+  const std::array<std::pair<MenuItem, const char*>, 2> items = {
+      {{MenuItem::Sound_OFF, "Sound_OFF"}, {MenuItem::Count_OFF, "Count_OFF"}}};
+  for (int index = 0; index < 2; ++index) {
+    const auto [item, name] = items[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(name);
+    QAccessibleInterface* option = menu.child(index);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(QAccessible::Name), name);
+    EXPECT_EQ(option->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(option->state().checkable);
+    EXPECT_FALSE(option->state().checked);
+    window.SetMenuCheck(item, Switch::On);
+    EXPECT_TRUE(option->state().checked);
+    window.SetMenuCheck(item, Switch::Off);
+    EXPECT_FALSE(option->state().checked);
+    // Found again from either side: a screen reader drops an item that its menu cannot place.
+    EXPECT_EQ(menu.indexOfChild(option), index);
+    EXPECT_EQ(option->parent(), &menu);
+  }
+  ASSERT_NE(menu.parent(), nullptr);
+  EXPECT_EQ(menu.parent()->text(QAccessible::Name), "OPT(O)");
+  EXPECT_EQ(menu.parent()->child(0), &menu);
+}
+
+TEST_F(SpokenTable, AnnouncesEachChangeOfAnOptionsMark) {
+  QAction& sound = *window.findChild<QAction*>("Sound_OFF");
+  const auto changes_heard = [&] {
+    return std::count_if(HeardSoFar().begin(), HeardSoFar().end(), [&](const Heard& e) {
+      return e.control == &sound && e.type == QAccessible::StateChanged && e.changed.checked;
+    });
+  };
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::On);
+  EXPECT_EQ(changes_heard(), 1);
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::On);
+  EXPECT_EQ(changes_heard(), 1);
+  window.SetMenuCheck(MenuItem::Sound_OFF, Switch::Off);
+  EXPECT_EQ(changes_heard(), 2);
+}
+
+TEST_F(SpokenTable, LeavesTheItemsOfTheOtherMenusAsQtMakesThem) {
+  for (QMenu* other :
+       {window.menuBar()->findChildren<QMenu*>()[0], window.menuBar()->findChildren<QMenu*>()[2]}) {
+    QAccessibleInterface& menu = Accessible(*other);
+    for (int index = 0; index < menu.childCount(); ++index) {
+      EXPECT_EQ(menu.child(index)->role(), QAccessible::MenuItem);
+      EXPECT_EQ(menu.indexOfChild(menu.child(index)), index);
+    }
+  }
+}
+
+TEST_F(SpokenTable, TogglesAnOptionThroughItsCheckBoxAsAClickWould) {
+  QAccessibleInterface& menu = Accessible(*window.menuBar()->findChildren<QMenu*>()[1]);
+  QAccessibleActionInterface* sound = menu.child(0)->actionInterface();
+  ASSERT_NE(sound, nullptr);
+  sound->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(session().SoundOff, 1);
+  EXPECT_TRUE(menu.child(0)->state().checked);
+  sound->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(session().SoundOff, 0);
+  EXPECT_FALSE(menu.child(0)->state().checked);
 }
 
 }  // namespace

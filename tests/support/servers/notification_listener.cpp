@@ -1,0 +1,105 @@
+#include "tests/support/servers/notification_listener.h"
+
+#include <atspi/atspi.h>
+
+namespace vortane::testing {
+namespace {
+
+std::string Taken(gchar* text) {
+  std::string taken = text != nullptr ? text : "";
+  g_free(text);
+  return taken;
+}
+
+}  // namespace
+
+NotificationListener::NotificationListener() {
+  if (atspi_init() > 1) return;
+  listener_ = atspi_event_listener_new(&NotificationListener::OnShowing, this, nullptr);
+  if (!atspi_event_listener_register(listener_, "object:state-changed:showing", nullptr)) {
+    g_object_unref(listener_);
+    listener_ = nullptr;
+  }
+}
+
+NotificationListener::~NotificationListener() {
+  if (listener_ != nullptr) {
+    atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
+    g_object_unref(listener_);
+  }
+}
+
+void NotificationListener::OnShowing(AtspiEvent* event, void* self) {
+  if (event->detail1 == 1 &&
+      atspi_accessible_get_role(event->source, nullptr) == ATSPI_ROLE_NOTIFICATION) {
+    static_cast<NotificationListener*>(self)->heard_.push_back(NameOf(event->source));
+  }
+  g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+bool NotificationListener::WaitUntil(const std::function<bool()>& done,
+                                     std::chrono::milliseconds timeout) {
+  bool late = false;
+  const guint alarm = g_timeout_add(
+      static_cast<guint>(timeout.count()),
+      [](gpointer flag) {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &late);
+  while (!done() && !late) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(alarm);
+  return done();
+}
+
+AtspiAccessible* FindApplication(const std::string& name) {
+  AtspiAccessible* desktop = atspi_get_desktop(0);
+  AtspiAccessible* found = nullptr;
+  const gint count = atspi_accessible_get_child_count(desktop, nullptr);
+  for (gint index = 0; index < count && found == nullptr; ++index) {
+    AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop, index, nullptr);
+    if (application == nullptr) continue;
+    if (NameOf(application) == name) {
+      found = application;
+    } else {
+      g_object_unref(application);
+    }
+  }
+  g_object_unref(desktop);
+  return found;
+}
+
+AtspiAccessible* FindDescendant(AtspiAccessible* root, int role, const std::string& name) {
+  const gint count = atspi_accessible_get_child_count(root, nullptr);
+  for (gint index = 0; index < count; ++index) {
+    AtspiAccessible* child = atspi_accessible_get_child_at_index(root, index, nullptr);
+    if (child == nullptr) continue;
+    if (atspi_accessible_get_role(child, nullptr) == role &&
+        (name.empty() || NameOf(child) == name)) {
+      return child;
+    }
+    AtspiAccessible* below = FindDescendant(child, role, name);
+    g_object_unref(child);
+    if (below != nullptr) return below;
+  }
+  return nullptr;
+}
+
+std::string NameOf(AtspiAccessible* object) {
+  return Taken(atspi_accessible_get_name(object, nullptr));
+}
+
+std::string DescriptionOf(AtspiAccessible* object) {
+  return Taken(atspi_accessible_get_description(object, nullptr));
+}
+
+bool HasState(AtspiAccessible* object, int state) {
+  // The library keeps states it was told of; this listener is told only of notifications.
+  atspi_accessible_clear_cache(object);
+  AtspiStateSet* states = atspi_accessible_get_state_set(object);
+  const bool has = atspi_state_set_contains(states, static_cast<AtspiStateType>(state));
+  g_object_unref(states);
+  return has;
+}
+
+}  // namespace vortane::testing

@@ -1,0 +1,85 @@
+#include "tests/support/servers/orca_session.h"
+
+#include <fstream>
+
+#include "tests/support/servers/file_watch.h"
+#include "tests/support/servers/vortane_process.h"
+
+namespace vortane::testing {
+namespace {
+
+constexpr char kOrca[] = "/usr/bin/orca";
+constexpr char kSpeechServer[] = "/usr/bin/speech-dispatcher";
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+}  // namespace
+
+bool OrcaSession::Installed() {
+  return std::filesystem::exists(kOrca) && std::filesystem::exists(kSpeechServer);
+}
+
+OrcaSession::OrcaSession(const AccessibilityBus& bus)
+    : folder_(bus.Folder()),
+      spoken_(folder_ / "spoken.txt"),
+      socket_(folder_ / "runtime" / "speechd.sock") {
+  WriteSpeechConfiguration(bus);
+  EnvironmentChanges environment = bus.Environment();
+  environment["SPEECHD_ADDRESS"] = "unix_socket:" + socket_.string();
+  // In the foreground, ours to stop, and never gone while no one speaks.
+  speech_server_ = std::make_unique<ChildProcess>(
+      kSpeechServer, std::vector<std::string>{"-s", "-t", "0", "-S", socket_.string()},
+      ChangedEnvironment(environment),
+      ChildOutput{(folder_ / "speechd.out").string(), (folder_ / "speechd.err").string()});
+  if (!WaitForFile(socket_, [this](const std::string&) { return exists(socket_); })) return;
+  // No braille display is there to look for.
+  orca_ = std::make_unique<ChildProcess>(
+      kOrca,
+      std::vector<std::string>{"--disable=braille",
+                               "--debug-file=" + (folder_ / "orca.log").string()},
+      ChangedEnvironment(environment),
+      ChildOutput{(folder_ / "orca.out").string(), (folder_ / "orca.err").string()});
+  started_ = WaitToHear([](const std::string& spoken) {
+    return spoken.find("Screen reader on") != std::string::npos;
+  });
+}
+
+OrcaSession::~OrcaSession() {
+  if (orca_) orca_->Stop();
+  if (speech_server_) speech_server_->Stop();
+}
+
+// The speech server's one voice is its generic module, which runs a command for every utterance:
+// here one that adds the utterance to a file. It still opens a sound output when it starts, so
+// that goes to libao's silent driver.
+void OrcaSession::WriteSpeechConfiguration(const AccessibilityBus& bus) {
+  const std::filesystem::path speechd = bus.ConfigFolder() / "speech-dispatcher";
+  const std::filesystem::path voice = speechd / "written-voice.conf";
+  WriteText(voice, "GenericExecuteSynth \"echo \\'$DATA\\' >> " + spoken_.string() +
+                       "\"\n"
+                       "AddVoice \"en\" \"MALE1\" \"en\"\n"
+                       "GenericLanguage \"en\" \"en\" \"utf-8\"\n");
+  WriteText(speechd / "speechd.conf", "AddModule \"written\" \"sd_generic\" \"" + voice.string() +
+                                          "\"\n"
+                                          "DefaultModule \"written\"\n"
+                                          "AudioOutputMethod \"libao\"\n");
+  WriteText(folder_ / "home" / ".libao", "default_driver=null\n");
+}
+
+std::string OrcaSession::Spoken() const { return ReadFile(spoken_); }
+
+bool OrcaSession::WaitToHear(const std::function<bool(const std::string&)>& done,
+                             std::chrono::milliseconds timeout) const {
+  return WaitForFile(spoken_, done, timeout);
+}
+
+std::string OrcaSession::DebugLogTail() const {
+  const std::string log = ReadFile(folder_ / "orca.log");
+  constexpr std::size_t kTail = 4000;
+  return log.size() > kTail ? log.substr(log.size() - kTail) : log;
+}
+
+}  // namespace vortane::testing
