@@ -69,9 +69,13 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   std::sort(kept.begin(), kept.end());
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot start " + program);
+  if (pid_ != 0) setpgid(pid_, pid_);
   if (pid_ == 0) {
-    // A test killed for running too long takes its servers and its program with it.
+    // A test killed for running too long takes its servers and its program with it; and what a
+    // child starts in turn (the session bus of a window manager) stays in its group, so that it
+    // ends with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setpgid(0, 0);
     RedirectTo(output.standard_output, STDOUT_FILENO);
     RedirectTo(output.standard_error, STDERR_FILENO);
     CloseAllBut(kept);
@@ -118,10 +122,11 @@ void ChildProcess::Signal(int signal) {
 
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
   if (!Running()) return;
-  kill(pid_, SIGTERM);
-  if (WaitForExit(grace)) return;
-  kill(pid_, SIGKILL);
+  kill(-pid_, SIGTERM);
+  if (!WaitForExit(grace)) kill(-pid_, SIGKILL);
   WaitForExit(std::chrono::seconds(10));
+  // Whatever the child left behind in its group goes with it.
+  kill(-pid_, SIGKILL);
 }
 
 }  // namespace vortane::testing
