@@ -72,12 +72,16 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   if (pid_ == 0) {
     // A test killed for running too long takes its servers and its program with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A group of its own, so that what the child starts in turn ends with it.
+    setpgid(0, 0);
     RedirectTo(output.standard_output, STDOUT_FILENO);
     RedirectTo(output.standard_error, STDERR_FILENO);
     CloseAllBut(kept);
     execvpe(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  // Also here, so that the group stands before anything is sent to it.
+  setpgid(pid_, pid_);
   // Called directly: the C library of some systems declares pidfd_open for C alone.
   pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   if (pidfd_ < 0) throw std::runtime_error("cannot watch " + program);
@@ -90,8 +94,18 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::Reap() {
   if (exit_code_) return true;
+  // Looked at first without taking the end away: until the child is reaped its number goes to
+  // no other process, so its group is still its own, and what it started and left behind (a
+  // window manager under its session bus) is ended with it rather than live on and take the next
+  // server that gets the same display number.
+  siginfo_t ended{};
+  if (waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      ended.si_pid != pid_) {
+    return false;
+  }
+  kill(-pid_, SIGKILL);
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+  if (waitpid(pid_, &status, 0) != pid_) return false;
   exit_code_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   return true;
 }
@@ -118,9 +132,9 @@ void ChildProcess::Signal(int signal) {
 
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
   if (!Running()) return;
-  kill(pid_, SIGTERM);
+  kill(-pid_, SIGTERM);
   if (WaitForExit(grace)) return;
-  kill(pid_, SIGKILL);
+  kill(-pid_, SIGKILL);
   WaitForExit(std::chrono::seconds(10));
 }
 
