@@ -70,9 +70,10 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       return {{"twm"}, {}, {}, {}};
     case WindowManager::kKWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
-      // screen, which would only slow it down.
+      // screen, which would only slow it down. Without its crash handler, a KWin that loses its
+      // server ends, rather than start again on the next server that takes the display's number.
       return {{"dbus-run-session", "--", "kwin_x11", "--replace"},
-              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}},
+              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
     default:
