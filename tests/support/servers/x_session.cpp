@@ -177,7 +177,8 @@ bool XSession::WindowManagerManages() {
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!done()) {
-    if (!WaitForEvents(deadline)) return done();
+    // Also where events never stop coming, as from a window that paints all the time.
+    if (Clock::now() >= deadline || !WaitForEvents(deadline)) return done();
   }
   return true;
 }
