@@ -202,6 +202,11 @@ bool XSession::WaitForEvents(Clock::time_point deadline) {
 
 void XSession::Handle(const void* any) {
   const auto& event = *static_cast<const XEvent*>(any);
+  if (event.type == FocusIn || event.type == FocusOut) {
+    // A grab moves the focus away and back in modes of their own; the other modes leave it be.
+    if (event.xfocus.mode == NotifyGrab) keyboard_grabbed_ = true;
+    if (event.xfocus.mode == NotifyUngrab) keyboard_grabbed_ = false;
+  }
   if (event.type == CreateNotify) SelectEvents(event.xcreatewindow.window);
   if (event.type == ReparentNotify) SelectEvents(event.xreparent.window);
   if (event.type == damage_event_base_ + XDamageNotify) {
@@ -492,6 +497,22 @@ void XSession::MoveMouse(Point to) {
 void XSession::Click(Point at, unsigned button) {
   PressButton(at, button);
   ReleaseButton(button);
+}
+
+bool XSession::ClickOn(XWindowId window, const std::function<Point()>& at, unsigned button) {
+  Point point;
+  if (!WaitUntil([&] { return ShowsAt(window, point = at()); })) return false;
+  Click(point, button);
+  return true;
+}
+
+bool XSession::ShowsAt(XWindowId window, Point at) {
+  // The root's child that holds the point is the topmost one there.
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, root_, root_, at.x, at.y, &x, &y, &child);
+  return child != 0 && child == TopLevelOf(window);
 }
 
 void XSession::PressButton(Point at, unsigned button) {
