@@ -148,7 +148,8 @@ void XSession::StartWindowManager(WindowManager window_manager) {
   environment["DISPLAY"] = display_name_;
   WindowManagerRun run = RunOf(window_manager);
   if (!run.settings_file.empty()) {
-    const std::filesystem::path settings = std::filesystem::path(*environment["HOME"]) / run.settings_file;
+    const std::filesystem::path settings =
+        std::filesystem::path(*environment["HOME"]) / run.settings_file;
     std::filesystem::create_directories(settings.parent_path());
     std::ofstream(settings) << run.settings;
   }
