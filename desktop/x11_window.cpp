@@ -88,13 +88,19 @@ std::optional<QMargins> X11Window::WrittenFrame() const {
 std::optional<QMargins> X11Window::FrameWindowAround() const {
   const xcb_window_t frame = TopLevel();
   if (frame == window) return std::nullopt;
-  const auto geometry =
+  const auto outer =
       Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
-  if (!geometry) return std::nullopt;
+  const auto inner =
+      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+  // Measured inside the frame, where a move of the frame changes nothing: read on the screen, a
+  // move between two readings would show a frame of a different size.
+  const auto place = Own(xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window, frame, 0, 0), nullptr));
+  if (!outer || !inner || !place) return std::nullopt;
   // A frame's own X border is part of what the player sees of it.
-  const int border = 2 * geometry->border_width;
-  const QRect outer(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
-  return Around(outer, ClientOnScreen());
+  const int border = outer->border_width;
+  const QRect frame_area(-border, -border, outer->width + 2 * border, outer->height + 2 * border);
+  return Around(frame_area, QRect(place->dst_x, place->dst_y, inner->width, inner->height));
 }
 
 std::vector<xcb_window_t> X11Window::Ancestors() const {

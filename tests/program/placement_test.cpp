@@ -29,27 +29,7 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
 
   void SetUp() override {
     ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
-    ASSERT_TRUE(KeyboardToTable());
-  }
-
-  // Under a window manager the table has the keyboard once the manager has made it active, or,
-  // under twm, once the mouse is on it; without one, the table takes the keyboard itself, at the
-  // start and again after a page has gone.
-  bool KeyboardToTable() {
-    switch (GetParam()) {
-      case WindowManager::kNone:
-        return session().WaitUntil([&] { return session().KeyboardFocus() == desktop.table; });
-      case WindowManager::kTwm:
-        session().MoveMouse(desktop.Felt().Centre());
-        return true;
-      default:
-        // A click on the caption, which every window manager here takes as the player's choice.
-        session().Click({Outer(desktop.table).Centre().x, Outer(desktop.table).y + 4});
-        return session().WaitUntil([&] {
-          return session().ActiveWindow() == desktop.table &&
-                 session().KeyboardFocus() == desktop.table;
-        });
-    }
+    ASSERT_TRUE(desktop.KeyboardToTable());
   }
 
   XSession& session() { return desktop.session; }
@@ -71,10 +51,12 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
   // Closes a page by a click on its OK, given on the page's client area, and waits until it has
   // gone.
   void ClosePage(XWindowId page, std::string_view title, Point ok) {
-    const Rect client = session().ClientRect(page);
-    session().Click({client.x + ok.x, client.y + ok.y});
+    ASSERT_TRUE(session().ClickOn(page, [&] {
+      const Rect client = session().ClientRect(page);
+      return Point{client.x + ok.x, client.y + ok.y};
+    })) << session().ClientRect(page);
     ASSERT_TRUE(session().WaitUntil([&] { return !session().FindWindow(title); }));
-    ASSERT_TRUE(KeyboardToTable());
+    ASSERT_TRUE(desktop.KeyboardToTable());
   }
 
   // Moves a window as `xdotool windowmove` does, and waits until it stands there.
@@ -142,7 +124,7 @@ TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   const Point moved_to{100, 120};
   MoveTo(desktop.table, moved_to);
   EXPECT_FALSE(JumpsBackFrom(desktop.table, moved_to)) << session().ClientRect(desktop.table);
-  ASSERT_TRUE(KeyboardToTable());
+  ASSERT_TRUE(desktop.KeyboardToTable());
 
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
   ASSERT_TRUE(page);

@@ -1,5 +1,6 @@
 // How long the player waits for the table and its pages under a window manager that offers to
-// tell a frame and never does, against a bare Qt window of the same kind.
+// tell a frame and never does (fluxbox), against one that answers at once (openbox). The program
+// must not sit out a wait for an answer that never comes: neither at the start nor at each page.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -16,9 +17,10 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kRuns = 5;
-// What the player may wait beyond a bare window.
-constexpr double kAllowed = 1.25;
-constexpr std::string_view kBareTitle = "bare_window";
+// What the silent window manager may cost beyond the answering one: room for the two managers'
+// own ways and for a busy machine, and still well under the half second that a wait for the
+// answer would add to every start and every page.
+constexpr double kAllowedMs = 200;
 constexpr Point kVersionOk{109, 87};
 
 double Median(std::vector<double> times) {
@@ -26,72 +28,68 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-// From the start of a program until its window is mapped on the session; it is ended again.
-double TimeToMap(XSession& session, const TempFolder& scratch, const std::string& program,
-                 std::string_view title) {
+// From the start of the program until its table is mapped on the session; it is ended again.
+double TimeToMap(XSession& session) {
   const Clock::time_point start = Clock::now();
-  EnvironmentChanges environment = OwnUserEnvironment(scratch.Path() / "user");
-  environment["DISPLAY"] = session.DisplayName();
-  environment["QT_QPA_PLATFORM"] = std::nullopt;
-  ChildProcess child(program, {}, ChangedEnvironment(environment));
-  const bool mapped = session.WaitForWindow(title).has_value();
+  VortaneProcess vortane(&session);
+  const bool mapped = session.WaitForWindow(kTableTitle).has_value();
   const double taken = Milliseconds(Clock::now() - start).count();
-  child.Stop();
-  EXPECT_TRUE(mapped) << program;
-  EXPECT_TRUE(session.WaitUntil([&] { return !session.FindWindow(title); }));
+  vortane.Process().Stop();
+  EXPECT_TRUE(mapped) << vortane.StandardError();
+  EXPECT_TRUE(session.WaitUntil([&] { return !session.FindWindow(kTableTitle); }));
   return taken;
 }
 
-class StartTime : public ::testing::Test {
- protected:
-  double TimeToMap(const std::string& program, std::string_view title) {
-    return testing::TimeToMap(session, scratch, program, title);
-  }
-
-  XSession session{WindowManager::kFluxbox};
-  TempFolder scratch;
-};
-
-// The table does more than a bare window before it shows (its pictures, its settings), and more
-// still in a build with sanitizers; what fluxbox must not add is a wait for a frame it never
-// tells. So the table under fluxbox is timed against the table under openbox, which answers.
-TEST_F(StartTime, TheTableIsMappedWithinAQuarterMoreThanWhereTheFrameIsAnswered) {
-  XSession answering(WindowManager::kOpenbox);
-  std::vector<double> answered;
-  std::vector<double> unanswered;
-  // Interleaved, so that a busy moment of the machine falls on both alike.
-  for (int run = 0; run < kRuns; ++run) {
-    answered.push_back(testing::TimeToMap(answering, scratch, VortaneBinary(), kTableTitle));
-    unanswered.push_back(TimeToMap(VortaneBinary(), kTableTitle));
-  }
-  EXPECT_LE(Median(unanswered), kAllowed * Median(answered))
-      << "under fluxbox " << Median(unanswered) << " ms, under openbox " << Median(answered)
-      << " ms";
+// From the choice of VERSION in the open HELP menu until the page is mapped; the page is closed
+// again by its OK.
+double TimeToOpenVersionPage(TableOnDesktop& desktop) {
+  XSession& session = desktop.session;
+  EXPECT_TRUE(desktop.KeyboardToTable());
+  EXPECT_TRUE(desktop.ChooseFromMenu(XK_h, {}));
+  const Clock::time_point start = Clock::now();
+  session.PressKey(XK_v);
+  const std::optional<XWindowId> page = session.WaitForWindow(kVersionTitle);
+  const double taken = Milliseconds(Clock::now() - start).count();
+  EXPECT_TRUE(page);
+  if (!page) return taken;
+  EXPECT_TRUE(session.WaitUntil([&] { return session.KeyboardFocus() == *page; }));
+  EXPECT_TRUE(session.ClickOn(*page, [&] {
+    const Rect client = session.ClientRect(*page);
+    return Point{client.x + kVersionOk.x, client.y + kVersionOk.y};
+  }));
+  EXPECT_TRUE(session.WaitUntil([&] { return !session.FindWindow(kVersionTitle); }));
+  return taken;
 }
 
-TEST_F(StartTime, APageOpensWithinAQuarterMoreThanABareWindowTakesToStart) {
-  std::vector<double> bare;
-  for (int run = 0; run < kRuns; ++run) bare.push_back(TimeToMap(BARE_WINDOW, kBareTitle));
-  VortaneProcess vortane(&session);
-  const std::optional<XWindowId> table = session.WaitForWindow(kTableTitle);
-  ASSERT_TRUE(table) << vortane.StandardError();
-  std::vector<double> page_times;
+// Both window managers are timed by turns, so that a busy moment of the machine falls on both.
+TEST(StartTime, TheTableIsMappedAsSoonUnderAManagerThatNeverTellsTheFrame) {
+  XSession silent(WindowManager::kFluxbox);
+  XSession answering(WindowManager::kOpenbox);
+  std::vector<double> under_silent;
+  std::vector<double> under_answering;
   for (int run = 0; run < kRuns; ++run) {
-    session.Click({session.OuterRect(*table).Centre().x, session.OuterRect(*table).y + 4});
-    ASSERT_TRUE(session.WaitUntil([&] { return session.KeyboardFocus() == *table; }));
-    const Clock::time_point start = Clock::now();
-    session.PressKey(XK_h, {XK_Alt_L});
-    ASSERT_TRUE(session.WaitUntil([&] { return session.MappedTopLevels().size() > 1; }));
-    session.PressKey(XK_v);
-    const std::optional<XWindowId> page = session.WaitForWindow(kVersionTitle);
-    page_times.push_back(Milliseconds(Clock::now() - start).count());
-    ASSERT_TRUE(page);
-    const Rect client = session.ClientRect(*page);
-    session.Click({client.x + kVersionOk.x, client.y + kVersionOk.y});
-    ASSERT_TRUE(session.WaitUntil([&] { return !session.FindWindow(kVersionTitle); }));
+    under_answering.push_back(TimeToMap(answering));
+    under_silent.push_back(TimeToMap(silent));
   }
-  EXPECT_LE(Median(page_times), kAllowed * Median(bare))
-      << "page " << Median(page_times) << " ms, bare window " << Median(bare) << " ms";
+  EXPECT_LE(Median(under_silent), Median(under_answering) + kAllowedMs)
+      << "under fluxbox " << Median(under_silent) << " ms, under openbox "
+      << Median(under_answering) << " ms";
+}
+
+TEST(StartTime, APageOpensAsSoonUnderAManagerThatNeverTellsTheFrame) {
+  TableOnDesktop silent(WindowManager::kFluxbox);
+  TableOnDesktop answering(WindowManager::kOpenbox);
+  ASSERT_NE(silent.table, 0u) << silent.vortane.StandardError();
+  ASSERT_NE(answering.table, 0u) << answering.vortane.StandardError();
+  std::vector<double> under_silent;
+  std::vector<double> under_answering;
+  for (int run = 0; run < kRuns; ++run) {
+    under_answering.push_back(TimeToOpenVersionPage(answering));
+    under_silent.push_back(TimeToOpenVersionPage(silent));
+  }
+  EXPECT_LE(Median(under_silent), Median(under_answering) + kAllowedMs)
+      << "under fluxbox " << Median(under_silent) << " ms, under openbox "
+      << Median(under_answering) << " ms";
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   std::sort(kept.begin(), kept.end());
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot start " + program);
-  if (pid_ != 0) setpgid(pid_, pid_);
   if (pid_ == 0) {
     // A test killed for running too long takes its servers and its program with it; and what a
     // child starts in turn (the session bus of a window manager) stays in its group, so that it
@@ -82,6 +81,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     execvpe(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  // Also here, so that the group stands before anything is sent to it.
+  setpgid(pid_, pid_);
   // Called directly: the C library of some systems declares pidfd_open for C alone.
   pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   if (pidfd_ < 0) throw std::runtime_error("cannot watch " + program);
@@ -94,8 +95,18 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::Reap() {
   if (exit_code_) return true;
+  // Looked at first without taking the end away: until the child is reaped its number goes to
+  // no other process, so its group is still its own, and what it started and left behind (a
+  // window manager under its session bus) is ended with it rather than live on and take the next
+  // server that gets the same display number.
+  siginfo_t ended{};
+  if (waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      ended.si_pid != pid_) {
+    return false;
+  }
+  kill(-pid_, SIGKILL);
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+  if (waitpid(pid_, &status, 0) != pid_) return false;
   exit_code_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   return true;
 }

@@ -21,7 +21,8 @@ struct ChildOutput {
   std::string standard_error;
 };
 
-// One program started by a test, stopped when the object goes. Its end is waited for on a process
+// One program started by a test, in a process group of its own, stopped when the object goes;
+// whatever it has started ends with it. Its end is waited for on a process
 // file descriptor, so waits end as soon as it does.
 class ChildProcess {
  public:
@@ -43,9 +44,10 @@ class ChildProcess {
   // whether there is something to read. For a server that tells on a descriptor of the test's
   // when it is ready.
   bool WaitUntilReadable(int fd, std::chrono::milliseconds timeout = kPatience);
-  // Sends the program a signal while it runs.
+  // Sends the program (not its group) a signal while it runs.
   void Signal(int signal);
-  // Asks the program to end (SIGTERM), then ends it (SIGKILL) if it has not within the wait.
+  // Asks the program and its group to end (SIGTERM), then ends them (SIGKILL) if the program has
+  // not within the wait.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
 
  private:

@@ -6,21 +6,50 @@
 
 namespace vortane::testing {
 
+bool TableOnDesktop::KeyboardToTable() {
+  switch (window_manager_) {
+    case WindowManager::kNone:
+      return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
+    case WindowManager::kTwm:
+      session.MoveMouse(Felt().Centre());
+      return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
+    default: {
+      // A click on the caption, which every window manager here takes as the player's choice.
+      const bool clicked = session.ClickOn(table, [&] {
+        const Rect outer = session.OuterRect(table);
+        return Point{outer.Centre().x, outer.y + 4};
+      });
+      return clicked && session.WaitUntil([&] {
+        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
+      });
+    }
+  }
+}
+
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
                                     const std::vector<unsigned long>& keys) {
   const std::vector<XWindowId> before = session.MappedTopLevels();
   session.PressKey(menu_letter, {XK_Alt_L});
-  // The keys go to the menu only once it is open.
-  const bool opened =
-      session.WaitUntil([&] { return session.MappedTopLevels().size() > before.size(); });
+  // The keys go to the menu once it is open and holds the keyboard.
+  const bool opened = session.WaitUntil([&] {
+    return session.MappedTopLevels().size() > before.size() && session.KeyboardGrabbed();
+  });
+  if (!opened) return false;
   for (const unsigned long key : keys) session.PressKey(key);
-  return opened;
+  return true;
 }
 
 std::optional<XWindowId> TableOnDesktop::OpenPage(std::string_view title,
                                                   unsigned long item_letter) {
   if (!ChooseFromMenu(XK_h, {item_letter})) return std::nullopt;
-  return session.WaitForWindow(title);
+  const std::optional<XWindowId> page = session.WaitForWindow(title);
+  // A player goes on once the page has the keyboard. Closed before that, the page would leave
+  // X's focus on the table all along, and the program, which took the page for the active
+  // window, would never hear that the table has the keyboard again.
+  if (!page || !session.WaitUntil([&] { return session.KeyboardFocus() == *page; })) {
+    return std::nullopt;
+  }
+  return page;
 }
 
 }  // namespace vortane::testing

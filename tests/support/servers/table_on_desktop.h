@@ -31,7 +31,9 @@ inline Point CentredPlace(ScreenSize screen, Rect outer) {
 class TableOnDesktop {
  public:
   explicit TableOnDesktop(WindowManager window_manager, VortaneRun run = {}, ScreenSize screen = {})
-      : session(window_manager, screen), vortane(&session, std::move(run)) {
+      : session(window_manager, screen),
+        vortane(&session, std::move(run)),
+        window_manager_(window_manager) {
     table = session.WaitForWindow(kTableTitle).value_or(0);
   }
 
@@ -51,16 +53,25 @@ class TableOnDesktop {
     return session.WaitUntil([&] { return session.ActiveWindow() == window; });
   }
 
+  // Gives the table the keyboard as a player does and waits until it has it: under a window
+  // manager, once the manager has made it active on a click on its caption or, under twm, once
+  // the mouse is on it; without one, the table takes the keyboard itself, at the start and again
+  // after a page has gone.
+  bool KeyboardToTable();
+
   // Opens a menu of the table by its access letter, then presses the keys that choose an item
   // (its letter, or arrows and Return); says whether the menu opened.
   bool ChooseFromMenu(unsigned long menu_letter, const std::vector<unsigned long>& keys);
 
-  // Opens a page from the HELP menu and waits for it.
+  // Opens a page from the HELP menu and waits for it to show and to have the keyboard.
   std::optional<XWindowId> OpenPage(std::string_view title, unsigned long item_letter);
 
   XSession session;
   VortaneProcess vortane;
   XWindowId table = 0;
+
+ private:
+  WindowManager window_manager_;
 };
 
 }  // namespace vortane::testing

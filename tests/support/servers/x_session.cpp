@@ -70,9 +70,10 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       return {{"twm"}, {}, {}, {}};
     case WindowManager::kKWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
-      // screen, which would only slow it down.
+      // screen, which would only slow it down. Without its crash handler, a KWin that loses its
+      // server ends, rather than start again on the next server that takes the display's number.
       return {{"dbus-run-session", "--", "kwin_x11", "--replace"},
-              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}},
+              {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
     default:
@@ -147,7 +148,8 @@ void XSession::StartWindowManager(WindowManager window_manager) {
   environment["DISPLAY"] = display_name_;
   WindowManagerRun run = RunOf(window_manager);
   if (!run.settings_file.empty()) {
-    const std::filesystem::path settings = std::filesystem::path(*environment["HOME"]) / run.settings_file;
+    const std::filesystem::path settings =
+        std::filesystem::path(*environment["HOME"]) / run.settings_file;
     std::filesystem::create_directories(settings.parent_path());
     std::ofstream(settings) << run.settings;
   }
@@ -176,7 +178,8 @@ bool XSession::WindowManagerManages() {
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!done()) {
-    if (!WaitForEvents(deadline)) return done();
+    // Also where events never stop coming, as from a window that paints all the time.
+    if (Clock::now() >= deadline || !WaitForEvents(deadline)) return done();
   }
   return true;
 }
@@ -200,6 +203,11 @@ bool XSession::WaitForEvents(Clock::time_point deadline) {
 
 void XSession::Handle(const void* any) {
   const auto& event = *static_cast<const XEvent*>(any);
+  if (event.type == FocusIn || event.type == FocusOut) {
+    // A grab moves the focus away and back in modes of their own; the other modes leave it be.
+    if (event.xfocus.mode == NotifyGrab) keyboard_grabbed_ = true;
+    if (event.xfocus.mode == NotifyUngrab) keyboard_grabbed_ = false;
+  }
   if (event.type == CreateNotify) SelectEvents(event.xcreatewindow.window);
   if (event.type == ReparentNotify) SelectEvents(event.xreparent.window);
   if (event.type == damage_event_base_ + XDamageNotify) {
@@ -490,6 +498,22 @@ void XSession::MoveMouse(Point to) {
 void XSession::Click(Point at, unsigned button) {
   PressButton(at, button);
   ReleaseButton(button);
+}
+
+bool XSession::ClickOn(XWindowId window, const std::function<Point()>& at, unsigned button) {
+  Point point;
+  if (!WaitUntil([&] { return ShowsAt(window, point = at()); })) return false;
+  Click(point, button);
+  return true;
+}
+
+bool XSession::ShowsAt(XWindowId window, Point at) {
+  // The root's child that holds the point is the topmost one there.
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, root_, root_, at.x, at.y, &x, &y, &child);
+  return child != 0 && child == TopLevelOf(window);
 }
 
 void XSession::PressButton(Point at, unsigned button) {

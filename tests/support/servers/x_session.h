@@ -140,6 +140,9 @@ class XSession {
   void GiveKeyboardTo(XWindowId window);
   // The window that has X's keyboard focus.
   XWindowId KeyboardFocus();
+  // Whether a client holds the keyboard in an active grab, as an open menu does: told by the
+  // focus events that the grab and its end send to the window with the focus and its ancestors.
+  bool KeyboardGrabbed() const { return keyboard_grabbed_; }
   // Moves or resizes the window itself, as `xdotool windowmove` and `windowsize` do; a window
   // manager decides what comes of it.
   void MoveClient(XWindowId window, Point to);
@@ -167,6 +170,12 @@ class XSession {
   // Real input, through the XTEST extension: the server cannot tell it from a user's.
   void MoveMouse(Point to);
   void Click(Point at, unsigned button = 1);
+  // Clicks a point of the window once the window is what shows there: a window just opened may
+  // still stand below another, or not yet in its frame, until the window manager is done with
+  // it. The point is asked again until then. Says whether the window came to show there.
+  bool ClickOn(XWindowId window, const std::function<Point()>& at, unsigned button = 1);
+  // Whether the point of the screen shows the window (or its frame) rather than another one.
+  bool ShowsAt(XWindowId window, Point at);
   // A button held down and let go, for a drag; the test waits for its effect in between.
   void PressButton(Point at, unsigned button = 1);
   void ReleaseButton(unsigned button = 1);
@@ -194,6 +203,7 @@ class XSession {
   Display* display_ = nullptr;
   XWindowId root_ = 0;
   int damage_event_base_ = 0;
+  bool keyboard_grabbed_ = false;
 };
 
 }  // namespace vortane::testing
