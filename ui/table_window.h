@@ -84,6 +84,7 @@ class TableWindow final : public QMainWindow, public TableView {
   void ForwardCardPress(int slot);
   void ForwardOptionChoice(QAction* action, Handler handler);
 
+  void AskForFrame();
   void EndProgram();
   void KeepClientAreaCentred();
   PictureStore& Pictures();
