@@ -2,6 +2,8 @@
 # How long the table takes to appear and what it costs at rest, against a bare Qt window of the
 # same kind. Goals: within 1.3x of the bare window's start, under 0.2 % of one core when idle.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build-rel, a Release build made if needed)
+#        VORTANE_BENCH_WM=fluxbox bench/startup.sh   times both under that window manager
+#        (openbox, fluxbox, ...), started on the virtual display with a home of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -12,15 +14,19 @@ build=${1:-build-rel}
 
 # The display and its map events come from a virtual server of our own, so a desktop's window
 # manager and other programs cannot change the figures. The tree also builds the tests and
-# benchmarks, so it needs what ./test installs.
-VORTANE_PACKAGES+=("${VORTANE_TEST_PACKAGES[@]}")
+# benchmarks, so it needs what ./test installs (the window managers among them).
+window_manager=${VORTANE_BENCH_WM:-}
+VORTANE_PACKAGES+=("${VORTANE_TEST_PACKAGES[@]}" x11-utils)
+[ -n "$window_manager" ] && VORTANE_PACKAGES+=("$window_manager")
 vortane_install_packages
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(vortane_jobs)" --target vortane bare_window time_to_map >/dev/null
 
 scratch=$(mktemp -d)
 xvfb_pid=
+window_manager_pid=
 cleanup() {
+  [ -n "$window_manager_pid" ] && kill "$window_manager_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
@@ -28,6 +34,20 @@ trap cleanup EXIT
 
 vortane_start_xvfb "$scratch"
 xvfb_pid=$VORTANE_XVFB_PID
+
+# The window manager gets a home of its own; fluxbox's style would look for a wallpaper setter
+# and put up a message box when it finds none.
+if [ -n "$window_manager" ]; then
+  mkdir -p "$scratch/wm/.fluxbox"
+  echo "background: none" >"$scratch/wm/.fluxbox/overlay"
+  HOME="$scratch/wm" "$window_manager" >/dev/null 2>&1 &
+  window_manager_pid=$!
+  # One that speaks EWMH names itself on the root once it manages the screen.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+fi
 
 timer="$build/bench/startup/time_to_map"
 # Each start gets a fresh settings folder: the player's own options are never read or written.
@@ -54,7 +74,7 @@ done
 ours=$(median <"$scratch/ours")
 bare=$(median <"$scratch/bare")
 
-echo "Start to window mapped, median of $runs (ms):"
+echo "Start to window mapped, median of $runs (ms), ${window_manager:-no window manager}:"
 echo "  vortane      $ours   (each: $(tr '\n' ' ' <"$scratch/ours"))"
 echo "  bare window  $bare   (each: $(tr '\n' ' ' <"$scratch/bare"))"
 awk -v o="$ours" -v b="$bare" \

@@ -89,6 +89,7 @@ TableWindow::TableWindow()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  AskForFrame();
   table_->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
   setCentralWidget(table_);
   table_->setAccessibleName("table");
@@ -243,15 +244,22 @@ void TableWindow::Attach(Game& game) {
                                [this] { OpenVersionDialog(*this, Pictures().icon()); }));
 }
 
-void TableWindow::Load() {
-  adjustSize();
-  // The platform window is made now, fixed in size, and the window manager asked for the frame
-  // it will put around it; its answer comes in while the start-up sets the table up.
+// The platform window is made first, fixed in its frame, and the window manager asked for the
+// frame it will put around it: its answer comes in while the table is built and set up, and
+// where it never comes, the wait for it is over by then.
+void TableWindow::AskForFrame() {
   create();
   QWindow& window = *windowHandle();
   OfferNoResizeNorMaximise(window);
   placement_.emplace(
       window, [this](QSize outer) { return CentredOn(*screen(), outer); }, MoveClientOf(*this));
+}
+
+void TableWindow::Load() {
+  adjustSize();
+  // The platform window was made before the table had its size, and a hidden widget hands its
+  // size on to it only when it shows; the placing reckons with it before.
+  windowHandle()->resize(size());
   game_->Form1_Load();
   // A screen reader reads the new window itself; the start-up is not news.
   announcer_.TakeMessage();

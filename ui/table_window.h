@@ -88,6 +88,7 @@ class TableWindow final : public QMainWindow, public TableView {
   void ForwardCardPress(int slot);
   void ForwardOptionChoice(QAction* action, Handler handler);
 
+  void AskForFrame();
   // Tells a listening screen reader, once the current event is over, what it changed.
   void Announce();
   void EndProgram();

@@ -3,7 +3,8 @@
 // what it costs at rest: resident memory, CPU time and wake-ups.
 //
 // The map is seen by selecting SubstructureNotify on the root window before the program is
-// started: without a window manager, every top-level map reaches us as a MapNotify event. We
+// started: without a window manager, every top-level map reaches us as a MapNotify event; under
+// one, the window's move into its frame does, and the window itself is heard from then on. We
 // sleep in select() on the X connection, so the event is timed within a fraction of a
 // millisecond of the server sending it, with no polling interval to round to.
 //
@@ -25,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,20 +75,36 @@ pid_t OwnerOf(Display* display, Window window) {
   return owner;
 }
 
-// Waits for the first ordinary top-level window of `pid` to be mapped; false if the program
-// ends or misses the deadline first.
+// Whether the window shows: it and every window it stands in are mapped.
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Waits for the first ordinary top-level window of `pid` to show; false if the program ends or
+// misses the deadline first. Without a window manager its map reaches the root. A window manager
+// first puts it into a frame of its own, which is told to the root; from then on the window is
+// heard from itself, and it shows once both it and the frame are mapped, in whichever order.
 bool WaitForMap(Display* display, pid_t pid) {
   const auto deadline = Clock::now() + kMapDeadline;
   const int fd = ConnectionNumber(display);
+  std::vector<Window> framed;
   while (Clock::now() < deadline) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
       // Menus and tooltips bypass the window manager; the table is the one that does not.
-      if (event.type == MapNotify && !event.xmap.override_redirect &&
-          OwnerOf(display, event.xmap.window) == pid) {
+      if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display) &&
+          !event.xmap.override_redirect && OwnerOf(display, event.xmap.window) == pid) {
         return true;
       }
+      if (event.type == ReparentNotify && OwnerOf(display, event.xreparent.window) == pid) {
+        XSelectInput(display, event.xreparent.window, StructureNotifyMask);
+        framed.push_back(event.xreparent.window);
+      }
+    }
+    for (const Window window : framed) {
+      if (Viewable(display, window)) return true;
     }
     if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
     fd_set readable;
