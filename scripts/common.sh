@@ -35,9 +35,9 @@ VORTANE_TEST_PACKAGES=(
   # (fluxbox), or only by the frame window they draw (twm).
   kwin-x11 kwin-style-breeze dbus fluxbox twm
   weston qt6-wayland
-  # The screen reader tests: session and accessibility buses, the listener's library, and Orca
-  # with its speech server (whose voice there writes each utterance down).
-  dbus at-spi2-core libatspi2.0-dev orca speech-dispatcher
+  # The screen reader tests: the accessibility bus beside the session bus above, the listener's
+  # library, and Orca with its speech server (whose voice there writes each utterance down).
+  at-spi2-core libatspi2.0-dev orca speech-dispatcher
 )
 
 # The list vortane_install_packages installs; a script adds what it needs beyond playing.
