@@ -7,7 +7,6 @@
 #include <QScreen>
 
 #include "core/version.h"
-
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/page_reading.h"
@@ -40,7 +39,8 @@ QPalette WithWindowColour(QPalette palette, const QColor& colour) {
 }  // namespace
 
 VersionDialog::VersionDialog(QWidget& table, const QIcon& icon)
-    : OkDialog(table, QStringLiteral("VORTANE V") + QLatin1String(kVersion), {Px(kClientWidth), Px(kClientHeight)}) {
+    : OkDialog(table, QStringLiteral("VORTANE V") + QLatin1String(kVersion),
+               {Px(kClientWidth), Px(kClientHeight)}) {
   setFont(FixedGothic9());
   setPalette(WithWindowColour(palette(), Qt::white));
   setAutoFillBackground(true);

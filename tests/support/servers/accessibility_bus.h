@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/support/servers/child_process.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/servers/x_session.h"
+#include "tests/support/temp_folder.h"
 
 namespace vortane::testing {
 
