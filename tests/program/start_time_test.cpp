@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "tests/support/servers/table_on_desktop.h"
@@ -26,6 +27,20 @@ constexpr Point kVersionOk{109, 87};
 double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// Both window managers are timed by turns, so that a busy moment of the machine falls on both.
+void ExpectAsSoonUnderTheSilentManager(const std::function<double()>& time_under_silent,
+                                       const std::function<double()>& time_under_answering) {
+  std::vector<double> under_silent;
+  std::vector<double> under_answering;
+  for (int run = 0; run < kRuns; ++run) {
+    under_answering.push_back(time_under_answering());
+    under_silent.push_back(time_under_silent());
+  }
+  EXPECT_LE(Median(under_silent), Median(under_answering) + kAllowedMs)
+      << "under fluxbox " << Median(under_silent) << " ms, under openbox "
+      << Median(under_answering) << " ms";
 }
 
 // From the start of the program until its table is mapped on the session; it is ended again.
@@ -61,19 +76,11 @@ double TimeToOpenVersionPage(TableOnDesktop& desktop) {
   return taken;
 }
 
-// Both window managers are timed by turns, so that a busy moment of the machine falls on both.
 TEST(StartTime, TheTableIsMappedAsSoonUnderAManagerThatNeverTellsTheFrame) {
   XSession silent(WindowManager::kFluxbox);
   XSession answering(WindowManager::kOpenbox);
-  std::vector<double> under_silent;
-  std::vector<double> under_answering;
-  for (int run = 0; run < kRuns; ++run) {
-    under_answering.push_back(TimeToMap(answering));
-    under_silent.push_back(TimeToMap(silent));
-  }
-  EXPECT_LE(Median(under_silent), Median(under_answering) + kAllowedMs)
-      << "under fluxbox " << Median(under_silent) << " ms, under openbox "
-      << Median(under_answering) << " ms";
+  ExpectAsSoonUnderTheSilentManager([&] { return TimeToMap(silent); },
+                                    [&] { return TimeToMap(answering); });
 }
 
 TEST(StartTime, APageOpensAsSoonUnderAManagerThatNeverTellsTheFrame) {
@@ -81,15 +88,8 @@ TEST(StartTime, APageOpensAsSoonUnderAManagerThatNeverTellsTheFrame) {
   TableOnDesktop answering(WindowManager::kOpenbox);
   ASSERT_NE(silent.table, 0u) << silent.vortane.StandardError();
   ASSERT_NE(answering.table, 0u) << answering.vortane.StandardError();
-  std::vector<double> under_silent;
-  std::vector<double> under_answering;
-  for (int run = 0; run < kRuns; ++run) {
-    under_answering.push_back(TimeToOpenVersionPage(answering));
-    under_silent.push_back(TimeToOpenVersionPage(silent));
-  }
-  EXPECT_LE(Median(under_silent), Median(under_answering) + kAllowedMs)
-      << "under fluxbox " << Median(under_silent) << " ms, under openbox "
-      << Median(under_answering) << " ms";
+  ExpectAsSoonUnderTheSilentManager([&] { return TimeToOpenVersionPage(silent); },
+                                    [&] { return TimeToOpenVersionPage(answering); });
 }
 
 }  // namespace
