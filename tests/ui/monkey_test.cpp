@@ -106,8 +106,7 @@ class MonkeyTable : public TableTest {
   MonkeyTable() : seed_(MonkeySeed()), random_(seed_) {
     for (const char* timer : {"tvv", "Timer1"}) Find<QTimer>(timer).setInterval(kNeverMilliseconds);
     window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(Activate());
   }
 
   // One event; returns what broke a rule, or an empty text.
@@ -331,7 +330,7 @@ class MonkeyTable : public TableTest {
       return "the page stayed open";
     }
     // A window manager gives the table the keyboard back once the page has gone.
-    QApplication::setActiveWindow(&window);
+    if (!Activate()) return "the table never became active again";
     return ticks == 0 ? Unchanged(before) : std::string();
   }
 

@@ -32,8 +32,7 @@ class PageOverTable : public TableTest, public ::testing::WithParamInterface<Pag
  protected:
   PageOverTable() {
     window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(Activate());
   }
 
   // Two pair at bet 1, collected: two credits to count up, in three ticks of 100 ms.
@@ -104,8 +103,7 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
               for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(HoldShown(slot)) << slot;
             });
   // Once the page has gone and the table is active again, the same key holds its card.
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(Activate());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
   EXPECT_EQ(session().HoldFlag[0], 1);
 }

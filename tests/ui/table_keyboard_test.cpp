@@ -31,8 +31,7 @@ class KeyboardTable : public TableTest {
  protected:
   KeyboardTable() {
     window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(Activate());
   }
 
   // As the window system delivers a key: to the focused control, or to the window itself.

@@ -37,6 +37,12 @@ class TableControls {
   bool Running(const QString& timer) { return Find<QTimer>(timer).isActive(); }
 
   void Click(const QString& button) { QTest::mouseClick(&Button(button), Qt::LeftButton); }
+  // Gives the table the keyboard as a window manager would, and waits until it has it: the
+  // window system answers a request to activate a window later, never at once.
+  bool Activate() {
+    Table().activateWindow();
+    return QTest::qWaitForWindowActive(&Table());
+  }
   // One tick of a timer, as if its interval had passed.
   void Tick(const QString& timer) { QMetaObject::invokeMethod(&Find<QTimer>(timer), "timeout"); }
 
