@@ -18,6 +18,8 @@
 namespace vortane::testing {
 namespace {
 
+// Orca names a button by its role: "push button" in Orca 43, plain "button" in Orca 48.
+const std::string kButton = " (push )?button";
 const std::string kCard =
     "(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
     "(clubs|diamonds|hearts|spades)";
@@ -172,11 +174,11 @@ class HeardFromOrca : public AccessibleDesktop {
 
 TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
   ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
-    return spoken.find("DRAW push button") != std::string::npos;
+    return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
-  EXPECT_TRUE(Hears(XK_Tab, std::regex("BET UP push button")));
+  EXPECT_TRUE(Hears(XK_Tab, std::regex("BET UP" + kButton)));
   EXPECT_TRUE(Hears(XK_space, std::regex("notification bet 2, credit 48")));
-  EXPECT_TRUE(Hears(XK_Tab, std::regex("DRAW push button"), {XK_Shift_L}));
+  EXPECT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
   EXPECT_TRUE(Hears(XK_space, std::regex("notification " + kCard)));
   EXPECT_TRUE(Hears(XK_1, std::regex(kCard + ", held")));
   EXPECT_TRUE(
