@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree, as `cpack -G DEB` does there, and checks what a
 # player's apt and Debian's lintian see in it: no error and no warning from lintian, the program
-# where Debian keeps games, and Depends naming the Qt libraries the program links.
+# where Debian keeps games, and Depends naming a package of every library the program links.
 # Usage: check_package.sh CPACK BUILD_DIR
 set -euo pipefail
 cpack=$1 build=$2
@@ -30,13 +30,26 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Without these the package installs and the program then cannot start.
+# Without these the package installs and the program then cannot start: each library the
+# program links must come with a package that ships it, under the name this release gives it
+# (Debian 13 renamed many, libqt6core6t64 for one).
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libcanberra0; do
-  [[ ", $depends," == *", $library "* ]] || fail "Depends does not name $library: $depends"
-done
-dpkg-deb --contents "$deb" >"$scratch/contents"
-grep -q ' \./usr/games/vortane$' "$scratch/contents" || fail "no program at /usr/games/vortane"
+names_a_package_of() {
+  local library=$1 package
+  for package in $(dpkg-query --search "*/$library" 2>/dev/null | cut -d: -f1 | sort -u); do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] && return 0
+  done
+  return 1
+}
+dpkg-deb --extract "$deb" "$scratch/root"
+program="$scratch/root/usr/games/vortane"
+if [ ! -x "$program" ]; then
+  fail "no program at /usr/games/vortane"
+else
+  for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+    names_a_package_of "$library" || fail "Depends names no package of $library: $depends"
+  done
+fi
 
 lintian "$deb" >"$scratch/lintian.log" 2>&1 || true
 if grep -E '^[EW]: ' "$scratch/lintian.log" >&2; then
