@@ -12,6 +12,12 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = vortane::AnswerCommandLine(argc, argv)) return *answered;
   vortane::HeldDisplay probed;
   if (const std::optional<int> refused = vortane::ChoosePlatformOrRefuse(probed)) return *refused;
+  // From Qt 6.8 on the toolkit asks the desktop portal at its start whether it can pick colours
+  // from the screen, and frees the question only once the answer comes: a game closed at once
+  // leaves it behind. The table picks no colours, so it lets the toolkit skip the question,
+  // unless the player's environment says otherwise.
+  if (!qEnvironmentVariableIsSet("QT_NO_XDG_DESKTOP_PORTAL"))
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
   QApplication app(argc, argv);
   // The toolkit has its own connection now, so the X server keeps a client when the probe's goes.
   probed.Release();
