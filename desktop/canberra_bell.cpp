@@ -18,7 +18,10 @@ constexpr std::uint32_t kBellId = 1;
 CanberraBell::CanberraBell(std::string application_name, std::string application_id)
     : application_name_(std::move(application_name)), application_id_(std::move(application_id)) {}
 
-CanberraBell::~CanberraBell() { Disconnect(); }
+// Only the connection needs closing: what the bell remembers of the server goes with the bell.
+CanberraBell::~CanberraBell() {
+  if (context_ != nullptr) ca_context_destroy(context_);
+}
 
 bool CanberraBell::Connect() {
   if (ca_context_create(&context_) != CA_SUCCESS) {
