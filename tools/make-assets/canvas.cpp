@@ -5,6 +5,19 @@
 #include <utility>
 
 namespace vortane::art {
+namespace {
+
+// The picture turned half round. Qt 6.9 brings flipped() and deprecates mirrored(), the only way
+// Qt 6.4 has.
+QImage TurnedHalfRound(const QImage& image) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+  return image.flipped(Qt::Horizontal | Qt::Vertical);
+#else
+  return image.mirrored(true, true);
+#endif
+}
+
+}  // namespace
 
 Canvas::Canvas(QSize logical_size, int scale, QColor background)
     : logical_size_(logical_size),
@@ -53,7 +66,7 @@ void Canvas::Glyph(const std::vector<std::string_view>& rows, QPointF top_left, 
 }
 
 void Canvas::CopyTurned(QRectF region) {
-  const QImage turned = image_.mirrored(true, true);
+  const QImage turned = TurnedHalfRound(image_);
   const QRect device = QRectF(region.topLeft() * scale_, region.size() * scale_).toAlignedRect();
   painter_.drawImage(device, turned, device);
 }
