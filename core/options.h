@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/game_events.h"
 #include "core/session.h"
 #include "core/settings_store.h"
 #include "core/table_view.h"
@@ -21,8 +22,8 @@ std::int16_t ParseOptionFlag(std::string_view text);
 // The two switches of the OPT menu: the count-up beep and the count-up itself.
 class Options {
  public:
-  Options(GameSession& session, TableView& view, SettingsStore& store)
-      : session_(session), view_(view), store_(store) {}
+  Options(GameSession& session, TableView& view, SettingsStore& store, GameEvents& events)
+      : session_(session), view_(view), store_(store), events_(events) {}
 
   void LoadOptions();
   void Sound_OFF_Click();
@@ -36,6 +37,7 @@ class Options {
   GameSession& session_;
   TableView& view_;
   SettingsStore& store_;
+  GameEvents& events_;
 };
 
 }  // namespace vortane

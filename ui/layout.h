@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/paytable.h"
 #include "core/session.h"
 #include "core/table_view.h"
 #include "ui/twips.h"
@@ -104,31 +105,31 @@ inline constexpr std::array<int, kTableSlots> kHoldLefts = {420, 1785, 3150, 451
 
 constexpr Place HoldPlace(int slot) { return {kHoldLefts[slot], kHoldTop}; }
 
-// The paytable: the amount ozzu(r) at the left, the fixed half-width name at the right, both in
-// the row's colour. The two tops of a row differ by up to 45 twips; these are where they stand.
+// The paytable: the amount ozzu(r) at the left, the row's half-width name (from the core's
+// paytable) at the right, both in the row's colour. The two tops of a row differ by up to 45
+// twips; these are where they stand.
 inline constexpr int kOzzuLeft = 330;
 inline constexpr int kNameLeft = 1230;
 
-struct PaytableRow {
+struct PaytableLine {
   int amount_top;
   int name_top;
-  std::string_view name;
   QRgb colour;
 };
 
-inline constexpr std::array<PaytableRow, kPaytableRows> kPaytable = {{
-    {330, 330, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
-    {600, 600, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
-    {900, 870, "ﾌｫｱｶｰｽﾞ", kRed},
-    {1140, 1140, "ﾌﾙﾊｳｽ", kYellow},
-    {1410, 1410, "ﾌﾗｼｭ", kYellow},
-    {1680, 1725, "ｽﾄﾚｰﾄ", kYellow},
-    {1950, 1995, "ｽﾘｰｶｰｽﾞ", kWhite},
-    {2220, 2265, "ﾂｰﾍﾟｱ", kWhite},
-    {2490, 2535, "ﾜﾝﾍﾟｱ", kWhite},
+inline constexpr std::array<PaytableLine, kPaytableRows> kPaytableLines = {{
+    {330, 330, kRed},
+    {600, 600, kRed},
+    {900, 870, kRed},
+    {1140, 1140, kYellow},
+    {1410, 1410, kYellow},
+    {1680, 1725, kYellow},
+    {1950, 1995, kWhite},
+    {2220, 2265, kWhite},
+    {2490, 2535, kWhite},
 }};
 
-constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytable[row].amount_top}; }
-constexpr Place NamePlace(int row) { return {kNameLeft, kPaytable[row].name_top}; }
+constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytableLines[row].amount_top}; }
+constexpr Place NamePlace(int row) { return {kNameLeft, kPaytableLines[row].name_top}; }
 
 }  // namespace vortane::layout

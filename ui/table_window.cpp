@@ -71,11 +71,10 @@ void SpeakReadout(QLabel& label, const char* what) {
   SetSpokenName(label, QLatin1String(what) + QLatin1Char(' ') + label.text());
 }
 
-QString SpokenHand(int row) { return TextOf(kSpokenHandNames[static_cast<std::size_t>(row)]); }
+QString SpokenHand(int row) { return TextOf(RowFor(row).spoken_name); }
 
 // The banner is named in English, as the paytable is; the hidden banner says there is no hand.
-QString SpokenBannerName(std::string_view text) {
-  const std::string spoken = SpokenBanner(text);
+QString SpokenBannerName(const std::string& spoken) {
   return spoken.empty() ? QString::fromLatin1(kSpokenNoHand) : TextOf(spoken);
 }
 
@@ -84,6 +83,7 @@ QString SpokenBannerName(std::string_view text) {
 TableWindow::TableWindow()
     : sound_(&QApplication::beep),
       table_(new Felt(this)),
+      announcer_([this] { Announce(); }),
       notice_(std::make_unique<SpokenNotice>(*table_)) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -131,11 +131,11 @@ QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, layout::Colou
 
 void TableWindow::BuildPaytable() {
   for (int row = 0; row < kPaytableRows; ++row) {
-    const layout::Colours colours = layout::OnGreen(layout::kPaytable[row].colour);
+    const layout::Colours colours = layout::OnGreen(layout::kPaytableLines[row].colour);
     ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", colours);
     ozzu_[row]->setObjectName(QStringLiteral("ozzu(%1)").arg(row));
     ozzu_[row]->setAccessibleName(SpokenHand(row));
-    QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), layout::kPaytable[row].name, colours);
+    QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), RowFor(row).table_name, colours);
     name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
     name->setAccessibleName(SpokenHand(row));
   }
@@ -161,7 +161,7 @@ void TableWindow::BuildReadouts() {
   vvico_->setAccessibleName("idle animation");
   Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
-  Label11_->setAccessibleName(SpokenBannerName(""));
+  Label11_->setAccessibleName(SpokenBannerName({}));
 }
 
 void TableWindow::BuildButtons() {
@@ -228,6 +228,8 @@ void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
 
 void TableWindow::Attach(Game& game) {
   game_ = &game;
+  game.events().Listen(*this);
+  game.events().Listen(announcer_);
   Forward(DRAW_, &QPushButton::clicked, [](Game& g) { g.DRAW_Click(); });
   Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
   Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
@@ -261,8 +263,6 @@ void TableWindow::Load() {
   // size on to it only when it shows; the placing reckons with it before.
   windowHandle()->resize(size());
   game_->Form1_Load();
-  // A screen reader reads the new window itself; the start-up is not news.
-  announcer_.TakeMessage();
   // Asked for after the start-up, whose card backs are the store's first request.
   setWindowIcon(Pictures().icon());
   placement_->Place(QMargins());
@@ -355,15 +355,11 @@ void TableWindow::Announce() {
 void TableWindow::ShowCredit(std::int64_t n) {
   SetText(*credit_, QString::number(n));
   SpeakReadout(*credit_, kSpokenCredit);
-  announcer_.ShowCredit(n);
-  Announce();
 }
 
 void TableWindow::ShowBet(std::int16_t n) {
   SetText(*BET_, QString::number(n));
   SpeakReadout(*BET_, kSpokenBet);
-  announcer_.ShowBet(n);
-  Announce();
 }
 
 void TableWindow::ShowPayAmount(int row, std::int32_t n) {
@@ -373,38 +369,28 @@ void TableWindow::ShowPayAmount(int row, std::int32_t n) {
 
 void TableWindow::ShowCardFace(int slot, CardCode code) {
   pcard_[slot]->ShowCard(Pictures().card(code), QString::fromStdString(CardName(code)));
-  announcer_.ShowCardFace(slot, code);
-  Announce();
 }
 
 void TableWindow::ShowCardBack(int slot) {
   pcard_[slot]->ShowCard(Pictures().TOPBIT(), kSpokenBack);
-  announcer_.ShowCardBack(slot);
-  Announce();
 }
 
 void TableWindow::ShowHoldMarker(int slot, HoldMark held) {
   SetColours(*HOLD_[slot], layout::HoldMarkerColours(held));
   SetSpokenName(*HOLD_[slot], held == HoldMark::Held ? kSpokenHeld : kSpokenNotHeld);
   pcard_[slot]->ShowHeld(held);
-  announcer_.ShowHoldMarker(slot, held);
-  Announce();
 }
 
 void TableWindow::ShowBanner(std::string_view text, BannerScheme scheme) {
   const QRect before = Label11_->geometry();
   SetText(*Label11_, TextOf(text));
-  SetSpokenName(*Label11_, SpokenBannerName(text));
   SetColours(*Label11_, layout::BannerColours(scheme));
   // The cloth under a shorter banner is repainted too, so that no old letters stay on it.
   table_->repaint(before.united(Label11_->geometry()));
-  announcer_.ShowBanner(text, scheme);
-  Announce();
 }
 
 void TableWindow::EnableButton(Button button, Switch on) {
   ButtonOf(button).setEnabled(on == Switch::On);
-  announcer_.EnableButton(button, on);
 }
 
 void TableWindow::FocusDraw() {
@@ -423,7 +409,6 @@ void TableWindow::RunTimer(Timer timer, Switch on) {
     // Starting a running timer would restart its interval.
     qtimer.start();
   }
-  announcer_.RunTimer(timer, on);
 }
 
 void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }
@@ -435,5 +420,21 @@ void TableWindow::SetMenuCheck(MenuItem item, Switch on) {
 }
 
 bool TableWindow::MenuChecked(MenuItem item) { return ActionOf(item).isChecked(); }
+
+// The next round and a locked table begin on a blank banner.
+void TableWindow::RoundSetUp(std::int16_t /*bet*/, std::int64_t /*credit*/) {
+  SetSpokenName(*Label11_, SpokenBannerName({}));
+}
+
+void TableWindow::TableLocked() { SetSpokenName(*Label11_, SpokenBannerName({})); }
+
+void TableWindow::HandDealt(const Hand& /*cards*/, HandResult made) {
+  SetSpokenName(*Label11_, SpokenBannerName(SpokenDealtBanner(made)));
+}
+
+void TableWindow::HandDrawn(const std::vector<CardCode>& /*drawn*/, HandResult made,
+                            std::int32_t win) {
+  SetSpokenName(*Label11_, SpokenBannerName(SpokenDrawnBanner(made, win)));
+}
 
 }  // namespace vortane

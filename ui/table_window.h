@@ -8,12 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/game_events.h"
+#include "core/table_announcer.h"
 #include "core/table_view.h"
 #include "desktop/desktop_sound.h"
 #include "desktop/frame_placement.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
-#include "ui/table_announcer.h"
 
 class QAction;
 class QCloseEvent;
@@ -33,8 +34,9 @@ class SpokenNotice;
 class TableButton;
 
 // The table, Form1: lays out the controls, shows what the game tells it through TableView and
-// hands every window event to exactly one handler of the game. It keeps no game state.
-class TableWindow final : public QMainWindow, public TableView {
+// hands every window event to exactly one handler of the game. It keeps no game state. It hears
+// the game's events only to name the banner in English.
+class TableWindow final : public QMainWindow, public TableView, private GameListener {
  public:
   TableWindow();
   TableWindow(const TableWindow&) = delete;
@@ -71,6 +73,12 @@ class TableWindow final : public QMainWindow, public TableView {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The banner's English name follows what the game tells of the hand.
+  void RoundSetUp(std::int16_t bet, std::int64_t credit) override;
+  void TableLocked() override;
+  void HandDealt(const Hand& cards, HandResult made) override;
+  void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
+
   void BuildPaytable();
   void BuildReadouts();
   void BuildButtons();

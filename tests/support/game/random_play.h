@@ -101,7 +101,7 @@ class RandomPlay {
         if (s.RoundPhase != RoundPhase::PhaseCollecting) return balance;
         if (!Pays(s.HandResult)) return AfterStartRound(balance);
         if (s.CountUpOff != 1) return balance;
-        return AfterStartRound(balance + s.PayMultiplier[RowOf(s.HandResult)] * s.BetAmount);
+        return AfterStartRound(balance + s.PayMultiplier[*RowOf(s.HandResult)] * s.BetAmount);
       default:
         return balance;
     }
@@ -123,7 +123,7 @@ class RandomPlay {
   std::string Account(Event event, const GameSession& before) {
     if (event == Event::Draw && before.RoundPhase == RoundPhase::PhaseCollecting &&
         Pays(before.HandResult) && before.CountUpOff != 1) {
-      unpaid_ += before.PayMultiplier[RowOf(before.HandResult)] * before.BetAmount;
+      unpaid_ += before.PayMultiplier[*RowOf(before.HandResult)] * before.BetAmount;
     }
     if (event != Event::CountUpTick) return {};
     if (before.PayoutPending != 0) {
