@@ -12,6 +12,7 @@ namespace vortane {
 enum class RoundPhase : std::int16_t { PhaseBetting = 0, PhaseHolding = 1, PhaseCollecting = 2 };
 
 enum class BannerScheme : std::int8_t { BannerBlank, BannerDealt, BannerWin };
+inline constexpr int kBannerSchemeCount = 3;
 
 inline constexpr int kHandSlots = 10;
 inline constexpr int kTableSlots = 5;

@@ -26,9 +26,10 @@ std::chrono::milliseconds Patience() {
       return kFirstWait;
     case Answering::kAnswers:
       return kWaitWhereAnswered;
-    default:
-      return std::chrono::milliseconds{0};
+    case Answering::kSilent:
+      break;
   }
+  return std::chrono::milliseconds{0};
 }
 
 // Ends a wait once the window manager has written the window's frame.

@@ -48,15 +48,25 @@ constexpr Colours OnGreen(QRgb text) { return {kTableGreen, text}; }
 inline constexpr Colours kHidden = OnGreen(kTableGreen);
 inline constexpr Colours kHeldMarker{kYellow, kRed};
 
-// Indexed by BannerScheme.
-inline constexpr std::array<Colours, 3> kBannerColours = {kHidden, Colours{kYellow, kRed},
-                                                          Colours{kRed, kYellow}};
-
 constexpr Colours BannerColours(BannerScheme scheme) {
-  return kBannerColours[static_cast<int>(scheme)];
+  switch (scheme) {
+    case BannerScheme::BannerBlank:
+      break;
+    case BannerScheme::BannerDealt:
+      return {kYellow, kRed};
+    case BannerScheme::BannerWin:
+      return {kRed, kYellow};
+  }
+  return kHidden;
 }
 constexpr Colours HoldMarkerColours(HoldMark held) {
-  return held == HoldMark::Held ? kHeldMarker : kHidden;
+  switch (held) {
+    case HoldMark::NotHeld:
+      break;
+    case HoldMark::Held:
+      return kHeldMarker;
+  }
+  return kHidden;
 }
 
 inline constexpr std::string_view kCaption = "ヴォルターネ(Vortane:Win32)";

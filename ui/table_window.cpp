@@ -169,9 +169,12 @@ void TableWindow::BuildButtons() {
   betup_->setObjectName("betup");
   BETDOWN_ = new TableButton(TextOf(layout::kBETDOWN.text), PxRect(layout::kBETDOWN.box), table_);
   BETDOWN_->setObjectName("BETDOWN");
-  BETDOWN_->setEnabled(false);
   DRAW_ = new TableButton(TextOf(layout::kDRAW.text), PxRect(layout::kDRAW.box), table_);
   DRAW_->setObjectName("DRAW");
+  for (int button = 0; button < kButtonCount; ++button) {
+    const auto which = static_cast<Button>(button);
+    ButtonOf(which).setEnabled(EnabledAtStart(which) == Switch::On);
+  }
   setTabOrder(DRAW_, betup_);
   setTabOrder(betup_, BETDOWN_);
   DRAW_->setFocus(Qt::OtherFocusReason);
@@ -330,15 +333,30 @@ TableButton& TableWindow::ButtonOf(Button button) const {
       return *DRAW_;
     case Button::betup:
       return *betup_;
-    default:
+    case Button::BETDOWN:
       return *BETDOWN_;
   }
+  Q_UNREACHABLE();
 }
 
-QTimer& TableWindow::TimerOf(Timer timer) { return timer == Timer::tvv ? tvv_ : Timer1_; }
+QTimer& TableWindow::TimerOf(Timer timer) {
+  switch (timer) {
+    case Timer::tvv:
+      return tvv_;
+    case Timer::Timer1:
+      return Timer1_;
+  }
+  Q_UNREACHABLE();
+}
 
 QAction& TableWindow::ActionOf(MenuItem item) const {
-  return item == MenuItem::Sound_OFF ? *Sound_OFF_ : *Count_OFF_;
+  switch (item) {
+    case MenuItem::Sound_OFF:
+      return *Sound_OFF_;
+    case MenuItem::Count_OFF:
+      return *Count_OFF_;
+  }
+  Q_UNREACHABLE();
 }
 
 // The news of one event is said once the event is over, as one message.

@@ -23,15 +23,15 @@ class EventLog final : public GameListener {
     Note("BetChanged(" + std::to_string(bet) + "," + std::to_string(credit) + ")");
   }
   void HandDealt(const Hand& cards, HandResult made) override {
-    Note("HandDealt(" + Cards(cards) + "," + std::to_string(static_cast<int>(made)) + ")");
+    Note("HandDealt(" + Cards(cards) + "," + std::string(NameOf(made)) + ")");
   }
   void HoldChanged(int slot, CardCode card, HoldMark held) override {
     Note("HoldChanged(" + std::to_string(slot) + "," + std::to_string(card) + "," +
          std::string(NameOf(held)) + ")");
   }
   void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override {
-    Note("HandDrawn(" + Cards(drawn) + "," + std::to_string(static_cast<int>(made)) + "," +
-         std::to_string(win) + ")");
+    Note("HandDrawn(" + Cards(drawn) + "," + std::string(NameOf(made)) + "," + std::to_string(win) +
+         ")");
   }
   void CountUpStarted(std::int32_t win) override {
     Note("CountUpStarted(" + std::to_string(win) + ")");
@@ -80,13 +80,13 @@ TEST_F(GameEventsTest, TellsEachStepOfARoundThatIsCountedUp) {
   game.betup_Click();
   EXPECT_EQ(log.Take(), std::vector<std::string>{"BetChanged(2,48)"});
   ClickDrawPicking({0, 13, 4, 34, 51});
-  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDealt(0 13 4 34 51,9)"});
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDealt(0 13 4 34 51,OnePair)"});
   Hold({0, 1, 1, 1});
   EXPECT_EQ(log.Take(),
             (std::vector<std::string>{"HoldChanged(0,0,yes)", "HoldChanged(1,13,yes)",
                                       "HoldChanged(1,13,no)", "HoldChanged(1,13,yes)"}));
   ClickDrawPicking({17, 30, 7});
-  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDrawn(17 30 7,8,4)"});
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDrawn(17 30 7,TwoPair,4)"});
   game.DRAW_Click();
   EXPECT_EQ(log.Take(), std::vector<std::string>{"CountUpStarted(4)"});
   EXPECT_EQ(RunCountUp(), 5);
@@ -100,7 +100,7 @@ TEST_F(GameEventsTest, TellsAWinAddedAtOnceAndALossAsSettled) {
   ClickDrawPicking({1, 14, 34, 47, 0});
   Hold({0, 1, 2, 3, 4});
   game.DRAW_Click();
-  EXPECT_EQ(log.Take().back(), "HandDrawn(,8,2)");
+  EXPECT_EQ(log.Take().back(), "HandDrawn(,TwoPair,2)");
   game.DRAW_Click();
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"RoundSettled(2,51)", "RoundSetUp(1,50)"}));
   ClickDrawPicking({0, 15, 30, 45, 8});

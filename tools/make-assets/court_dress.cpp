@@ -115,8 +115,21 @@ void DrawDress(Canvas& canvas, Rank rank, const Figure& figure) {
     case Rank::Queen:
       DrawQueensGown(canvas, figure);
       break;
-    default:
+    case Rank::Jack:
       DrawJacksTunic(canvas, figure);
+      break;
+    // Only the three courts wear a dress.
+    case Rank::Ace:
+    case Rank::Two:
+    case Rank::Three:
+    case Rank::Four:
+    case Rank::Five:
+    case Rank::Six:
+    case Rank::Seven:
+    case Rank::Eight:
+    case Rank::Nine:
+    case Rank::Ten:
+      break;
   }
 }
 

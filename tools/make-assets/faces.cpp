@@ -104,9 +104,14 @@ std::span<const Place> PipPlaces(Rank rank) {
       return kNine;
     case Rank::Ten:
       return kTen;
-    default:
-      return {};
+    // The ace and the courts are drawn whole, without pips.
+    case Rank::Ace:
+    case Rank::Jack:
+    case Rank::Queen:
+    case Rank::King:
+      break;
   }
+  return {};
 }
 
 QRgb InkOf(CardCode code) { return IsRed(code) ? vga::kRed : vga::kBlack; }
@@ -171,8 +176,17 @@ void DrawFace(Canvas& canvas, CardCode code) {
     case Rank::King:
       DrawCourt(canvas, code);
       break;
-    default:
+    case Rank::Two:
+    case Rank::Three:
+    case Rank::Four:
+    case Rank::Five:
+    case Rank::Six:
+    case Rank::Seven:
+    case Rank::Eight:
+    case Rank::Nine:
+    case Rank::Ten:
       DrawPips(canvas, code);
+      break;
   }
 }
 

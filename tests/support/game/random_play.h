@@ -102,9 +102,13 @@ class RandomPlay {
         if (!Pays(s.HandResult)) return AfterStartRound(balance);
         if (s.CountUpOff != 1) return balance;
         return AfterStartRound(balance + s.PayMultiplier[*RowOf(s.HandResult)] * s.BetAmount);
-      default:
-        return balance;
+      case Event::Hold:
+      case Event::IdleTick:
+      case Event::Sound:
+      case Event::Count:
+        break;
     }
+    return balance;
   }
 
   std::string Judge(Event event, const GameSession& before) const {

@@ -13,17 +13,19 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::kTwm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    default: {
-      // A click on the caption, which every window manager here takes as the player's choice.
-      const bool clicked = session.ClickOn(table, [&] {
-        const Rect outer = session.OuterRect(table);
-        return Point{outer.Centre().x, outer.y + 4};
-      });
-      return clicked && session.WaitUntil([&] {
-        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
-      });
-    }
+    case WindowManager::kOpenbox:
+    case WindowManager::kFluxbox:
+    case WindowManager::kKWin:
+      break;
   }
+  // A click on the caption, which every other window manager here takes as the player's choice.
+  const bool clicked = session.ClickOn(table, [&] {
+    const Rect outer = session.OuterRect(table);
+    return Point{outer.Centre().x, outer.y + 4};
+  });
+  return clicked && session.WaitUntil([&] {
+    return session.ActiveWindow() == table && session.KeyboardFocus() == table;
+  });
 }
 
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,

@@ -76,9 +76,10 @@ WindowManagerRun RunOf(WindowManager window_manager) {
               {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
-    default:
-      return {};
+    case WindowManager::kNone:
+      break;
   }
+  return {};
 }
 
 }  // namespace
@@ -93,9 +94,10 @@ std::string NameOf(WindowManager window_manager) {
       return "UnderTwm";
     case WindowManager::kKWin:
       return "UnderKWin";
-    default:
-      return "WithoutWindowManager";
+    case WindowManager::kNone:
+      break;
   }
+  return "WithoutWindowManager";
 }
 
 Image::Image(int width, int height, std::vector<Rgb> pixels)
