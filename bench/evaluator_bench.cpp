@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/evaluator.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

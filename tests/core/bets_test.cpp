@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace vortane {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

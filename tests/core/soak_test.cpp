@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/game_rig.h"
 #include "tests/support/game/random_play.h"
 

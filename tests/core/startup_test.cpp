@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/banner_texts.h"
 #include "tests/support/game/game_rig.h"
 

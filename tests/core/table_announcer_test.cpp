@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/game_rig.h"
 
 namespace vortane::testing {

@@ -6,7 +6,7 @@
 
 #include "core/card.h"
 #include "core/game.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/table_rules.h"
 
 namespace vortane::testing {

@@ -1,4 +1,4 @@
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 #include <string_view>
 
