@@ -339,11 +339,6 @@ void XSession::AskToClose(XWindowId window) {
   XSync(display_, False);
 }
 
-void XSession::GiveKeyboardTo(XWindowId window) {
-  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
-  XSync(display_, False);
-}
-
 XWindowId XSession::KeyboardFocus() {
   Window focus = 0;
   int revert = 0;

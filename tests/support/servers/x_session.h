@@ -136,8 +136,6 @@ class XSession {
   void AskToMove(XWindowId window, Point outer);
   // Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW).
   void AskToClose(XWindowId window);
-  // Gives the window the keyboard, as a window manager would; for a session without one.
-  void GiveKeyboardTo(XWindowId window);
   // The window that has X's keyboard focus.
   XWindowId KeyboardFocus();
   // Whether a client holds the keyboard in an active grab, as an open menu does: told by the
