@@ -4,7 +4,7 @@ namespace vortane {
 namespace {
 
 // What stands between the hand's name and the amount on the banner of a win.
-constexpr std::string_view kWinSeparator = "    win = ";
+constexpr char kWinSeparator[] = "    win = ";
 
 }  // namespace
 

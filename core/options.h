@@ -10,10 +10,10 @@
 
 namespace vortane {
 
-inline constexpr std::string_view kSettingsApplication = "ZRW38204";
-inline constexpr std::string_view kSettingsSection = "VORTANE";
-inline constexpr std::string_view kSoundKey = "SOUND";
-inline constexpr std::string_view kCountKey = "COUNT";
+inline constexpr char kSettingsApplication[] = "ZRW38204";
+inline constexpr char kSettingsSection[] = "VORTANE";
+inline constexpr char kSoundKey[] = "SOUND";
+inline constexpr char kCountKey[] = "COUNT";
 
 // A stored option as a flag: a whole number in the 16-bit range, blanks around it allowed, is
 // taken as it stands ("2" and "-1" included); anything else reads as 0, the option off.

@@ -69,7 +69,7 @@ constexpr Colours HoldMarkerColours(HoldMark held) {
   return kHidden;
 }
 
-inline constexpr std::string_view kCaption = "ヴォルターネ(Vortane:Win32)";
+inline constexpr char kCaption[] = "ヴォルターネ(Vortane:Win32)";
 inline constexpr int kClientWidth = 6825;
 inline constexpr int kClientHeight = 5145;
 
@@ -109,7 +109,7 @@ inline constexpr std::array<int, kTableSlots> kCardLefts = {150, 1500, 2850, 424
 
 constexpr Box CardBox(int slot) { return {kCardLefts[slot], kCardTop, kCardWidth, kCardHeight}; }
 
-inline constexpr std::string_view kHoldText = "HOLD";
+inline constexpr char kHoldText[] = "HOLD";
 inline constexpr int kHoldTop = 4755;
 inline constexpr std::array<int, kTableSlots> kHoldLefts = {420, 1785, 3150, 4515, 5880};
 

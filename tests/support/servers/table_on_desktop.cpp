@@ -8,14 +8,14 @@ namespace vortane::testing {
 
 bool TableOnDesktop::KeyboardToTable() {
   switch (window_manager_) {
-    case WindowManager::kNone:
+    case WindowManager::Absent:
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    case WindowManager::kTwm:
+    case WindowManager::Twm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    case WindowManager::kOpenbox:
-    case WindowManager::kFluxbox:
-    case WindowManager::kKWin:
+    case WindowManager::Openbox:
+    case WindowManager::Fluxbox:
+    case WindowManager::KWin:
       break;
   }
   // A click on the caption, which every other window manager here takes as the player's choice.

@@ -13,7 +13,7 @@
 namespace vortane::testing {
 
 // The program's caption, by which its table is found on the screen.
-inline constexpr std::string_view kTableTitle = "ヴォルターネ(Vortane:Win32)";
+inline constexpr char kTableTitle[] = "ヴォルターネ(Vortane:Win32)";
 
 struct VortaneRun {
   std::vector<std::string> arguments;

@@ -91,7 +91,7 @@ class Image {
 // answers a request for it before the window shows, fluxbox offers that request and never
 // answers it, KWin writes the frame only once the window is on screen, and twm knows no such
 // hints at all: its frame is only the window it puts the window into.
-enum class WindowManager : std::uint8_t { kNone, kOpenbox, kFluxbox, kKWin, kTwm };
+enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm };
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {

@@ -46,7 +46,7 @@ class TableControls {
 
 // How far a table rig goes in its start: the game attached to the window, or also loaded as the
 // program loads it.
-enum class TableStart : std::uint8_t { kAttached, kLoaded };
+enum class TableStart : std::uint8_t { Attached, Loaded };
 
 // The game on the real table window: built, given its game and, unless told otherwise, loaded;
 // not yet shown. Random and TimeOfDay are the generator and the clock behind the deals, Store
@@ -54,9 +54,9 @@ enum class TableStart : std::uint8_t { kAttached, kLoaded };
 template <typename Random = ScriptedRandom, typename TimeOfDay = FixedClock,
           typename Store = MemorySettingsStore>
 struct TableRig : GameRig<TableWindow, Random, TimeOfDay, Store>, TableControls {
-  explicit TableRig(TableStart start = TableStart::kLoaded) {
+  explicit TableRig(TableStart start = TableStart::Loaded) {
     window.Attach(this->game);
-    if (start == TableStart::kLoaded) window.Load();
+    if (start == TableStart::Loaded) window.Load();
   }
 
   // The window is the game's view.
