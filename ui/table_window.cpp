@@ -21,7 +21,6 @@
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
 #include "ui/option_item_accessible.h"
-#include "ui/spoken_notice.h"
 #include "ui/table_controls.h"
 #include "ui/version_dialog.h"
 
@@ -30,9 +29,6 @@ namespace {
 
 using layout::PxPoint;
 using layout::PxRect;
-
-constexpr int kTvvMilliseconds = 500;
-constexpr int kTimer1Milliseconds = 100;
 
 // What a screen reader says for the pictures and the readouts of the table.
 constexpr char kSpokenBack[] = "card back";
@@ -80,11 +76,7 @@ QString SpokenBannerName(const std::string& spoken) {
 
 }  // namespace
 
-TableWindow::TableWindow()
-    : sound_(&QApplication::beep),
-      table_(new Felt(this)),
-      announcer_([this] { Announce(); }),
-      notice_(std::make_unique<SpokenNotice>(*table_)) {
+TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this)), timers_(*this) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -104,14 +96,6 @@ TableWindow::TableWindow()
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Precise, both: a coarse timer may fire a twentieth early, and a pass of the idle animation
-  // would take 4.8 s instead of 5.
-  tvv_.setObjectName("tvv");
-  tvv_.setInterval(kTvvMilliseconds);
-  tvv_.setTimerType(Qt::PreciseTimer);
-  Timer1_.setObjectName("Timer1");
-  Timer1_.setInterval(kTimer1Milliseconds);
-  Timer1_.setTimerType(Qt::PreciseTimer);
 }
 
 TableWindow::~TableWindow() = default;
@@ -232,13 +216,12 @@ void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
 void TableWindow::Attach(Game& game) {
   game_ = &game;
   game.events().Listen(*this);
-  game.events().Listen(announcer_);
   Forward(DRAW_, &QPushButton::clicked, [](Game& g) { g.DRAW_Click(); });
   Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
   Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
-  Forward(&Timer1_, &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
-  Forward(&tvv_, &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
+  Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
+  Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
   Forward(MENU_NEW_, &QAction::triggered, [](Game& g) { g.MENU_NEW_Click(); });
   ForwardOptionChoice(Sound_OFF_, [](Game& g) { g.Sound_OFF_Click(); });
   ForwardOptionChoice(Count_OFF_, [](Game& g) { g.Count_OFF_Click(); });
@@ -272,8 +255,7 @@ void TableWindow::Load() {
 }
 
 void TableWindow::EndProgram() {
-  tvv_.stop();
-  Timer1_.stop();
+  timers_.StopAll();
   for (const QMetaObject::Connection& connection : forwarded_) disconnect(connection);
   forwarded_.clear();
   // exit, not quit: nothing may hold the end up, and pending credits are dropped.
@@ -339,16 +321,6 @@ TableButton& TableWindow::ButtonOf(Button button) const {
   Q_UNREACHABLE();
 }
 
-QTimer& TableWindow::TimerOf(Timer timer) {
-  switch (timer) {
-    case Timer::tvv:
-      return tvv_;
-    case Timer::Timer1:
-      return Timer1_;
-  }
-  Q_UNREACHABLE();
-}
-
 QAction& TableWindow::ActionOf(MenuItem item) const {
   switch (item) {
     case MenuItem::Sound_OFF:
@@ -357,17 +329,6 @@ QAction& TableWindow::ActionOf(MenuItem item) const {
       return *Count_OFF_;
   }
   Q_UNREACHABLE();
-}
-
-// The news of one event is said once the event is over, as one message.
-void TableWindow::Announce() {
-  if (announcing_) return;
-  announcing_ = true;
-  QTimer::singleShot(0, this, [this] {
-    announcing_ = false;
-    const std::string message = announcer_.TakeMessage();
-    if (!message.empty()) notice_->Say(TextOf(message));
-  });
 }
 
 void TableWindow::ShowCredit(std::int64_t n) {
@@ -419,15 +380,7 @@ void TableWindow::FocusDraw() {
 
 void TableWindow::RepaintDraw() { DRAW_->repaint(); }
 
-void TableWindow::RunTimer(Timer timer, Switch on) {
-  QTimer& qtimer = TimerOf(timer);
-  if (on == Switch::Off) {
-    qtimer.stop();
-  } else if (!qtimer.isActive()) {
-    // Starting a running timer would restart its interval.
-    qtimer.start();
-  }
-}
+void TableWindow::RunTimer(Timer timer, Switch on) { timers_.Run(timer, on); }
 
 void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }
 

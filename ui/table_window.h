@@ -4,15 +4,14 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/game_events.h"
-#include "core/table_announcer.h"
 #include "core/table_view.h"
 #include "desktop/desktop_sound.h"
 #include "desktop/frame_placement.h"
+#include "ui/game_timers.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 
@@ -30,7 +29,6 @@ class CardPlace;
 class Game;
 class Felt;
 class ImageView;
-class SpokenNotice;
 class TableButton;
 
 // The table, Form1: lays out the controls, shows what the game tells it through TableView and
@@ -97,13 +95,10 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   void ForwardOptionChoice(QAction* action, Handler handler);
 
   void AskForFrame();
-  // Tells a listening screen reader, once the current event is over, what it changed.
-  void Announce();
   void EndProgram();
   void KeepClientAreaCentred();
   PictureStore& Pictures();
   TableButton& ButtonOf(Button button) const;
-  QTimer& TimerOf(Timer timer);
   QAction& ActionOf(MenuItem item) const;
 
   Game* game_ = nullptr;
@@ -131,11 +126,7 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
-  TableAnnouncer announcer_;
-  std::unique_ptr<SpokenNotice> notice_;
-  bool announcing_ = false;
-  QTimer tvv_{this};     // the idle animation's beat
-  QTimer Timer1_{this};  // the count-up's beat
+  GameTimers timers_;
 };
 
 }  // namespace vortane
