@@ -1,5 +1,8 @@
 #include "core/game.h"
 
+// Checks, as the game is built, that the counts of its enums are their values.
+#include "core/enum_names.h"
+
 namespace vortane {
 
 Game::Game(TableView& view, RandomSource& random, Clock& clock, SettingsStore& store)

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/enum_count.h"
-
 namespace vortane {
 
 // The class of the five cards on the table.
@@ -80,33 +78,5 @@ constexpr bool EveryHandHasItsRow() {
   return true;
 }
 static_assert(EveryHandHasItsRow());
-
-constexpr std::string_view NameOf(HandResult result) {
-  switch (result) {
-    case HandResult::NoHand:
-      return "NoHand";
-    case HandResult::RoyalFlush:
-      return "RoyalFlush";
-    case HandResult::StraightFlush:
-      return "StraightFlush";
-    case HandResult::FourOfAKind:
-      return "FourOfAKind";
-    case HandResult::FullHouse:
-      return "FullHouse";
-    case HandResult::Flush:
-      return "Flush";
-    case HandResult::Straight:
-      return "Straight";
-    case HandResult::ThreeOfAKind:
-      return "ThreeOfAKind";
-    case HandResult::TwoPair:
-      return "TwoPair";
-    case HandResult::OnePair:
-      return "OnePair";
-  }
-  return {};
-}
-// A result added to the game needs its row in the paytable.
-static_assert(CountIsExact<HandResult>(kPaytableRows + 1));
 
 }  // namespace vortane

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/card.h"
-#include "core/enum_count.h"
 #include "core/session.h"
 
 namespace vortane {
@@ -22,77 +21,6 @@ inline constexpr int kTimerCount = 2;
 inline constexpr int kMenuItemCount = 2;
 
 constexpr Switch SwitchOf(bool on) { return on ? Switch::On : Switch::Off; }
-
-// The names of the values, as the call log of the headless table writes them; empty for a value
-// that the enum does not have.
-constexpr std::string_view NameOf(Button button) {
-  switch (button) {
-    case Button::DRAW:
-      return "DRAW";
-    case Button::betup:
-      return "betup";
-    case Button::BETDOWN:
-      return "BETDOWN";
-  }
-  return {};
-}
-
-constexpr std::string_view NameOf(Timer timer) {
-  switch (timer) {
-    case Timer::tvv:
-      return "tvv";
-    case Timer::Timer1:
-      return "Timer1";
-  }
-  return {};
-}
-
-constexpr std::string_view NameOf(MenuItem item) {
-  switch (item) {
-    case MenuItem::Sound_OFF:
-      return "Sound_OFF";
-    case MenuItem::Count_OFF:
-      return "Count_OFF";
-  }
-  return {};
-}
-
-constexpr std::string_view NameOf(Switch on) {
-  switch (on) {
-    case Switch::Off:
-      return "off";
-    case Switch::On:
-      return "on";
-  }
-  return {};
-}
-
-constexpr std::string_view NameOf(HoldMark held) {
-  switch (held) {
-    case HoldMark::NotHeld:
-      return "no";
-    case HoldMark::Held:
-      return "yes";
-  }
-  return {};
-}
-
-constexpr std::string_view NameOf(BannerScheme scheme) {
-  switch (scheme) {
-    case BannerScheme::BannerBlank:
-      return "BannerBlank";
-    case BannerScheme::BannerDealt:
-      return "BannerDealt";
-    case BannerScheme::BannerWin:
-      return "BannerWin";
-  }
-  return {};
-}
-
-static_assert(CountIsExact<Button>(kButtonCount));
-static_assert(CountIsExact<Timer>(kTimerCount));
-static_assert(CountIsExact<MenuItem>(kMenuItemCount));
-static_assert(CountIsExact<BannerScheme>(kBannerSchemeCount));
 
 // How the table stands before the start-up: BET DOWN waits for a raised bet.
 constexpr Switch EnabledAtStart(Button button) {

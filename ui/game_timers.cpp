@@ -1,5 +1,7 @@
 #include "ui/game_timers.h"
 
+#include "core/enum_names.h"
+
 namespace vortane {
 namespace {
 

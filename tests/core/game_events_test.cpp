@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enum_names.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace vortane {

@@ -13,24 +13,24 @@
 namespace vortane::testing {
 namespace {
 
-int fallback_bells = 0;
-void RingFallback() { ++fallback_bells; }
-
 class SoundThread : public ::testing::Test {
  protected:
+  // No X server to name a sound theme: the desktop's default theme is played.
   SoundThread() {
     fallback_bells = 0;
-    // No X server to name a sound theme: the desktop's default theme is played.
     qunsetenv("DISPLAY");
     QGuiApplication::setApplicationDisplayName("vortane");
     QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");
-    sound.emplace(&RingFallback, record.Maker());
+    sound.emplace([] { ++fallback_bells; }, record.Maker());
   }
+  // A bell still held would keep the thread past the record.
   ~SoundThread() override {
     record.Release();
     sound.reset();
   }
 
+  // Each bell the fallback rang, on the event thread.
+  static inline int fallback_bells = 0;
   BellRecord record;
   std::optional<DesktopSound> sound;
 };

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/enum_names.h"
+
 namespace vortane {
 namespace {
 
