@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game/recording_view.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

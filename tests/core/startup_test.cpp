@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game/recording_view.h"
 #include "tests/support/game/banner_texts.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

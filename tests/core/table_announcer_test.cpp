@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game/recording_view.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane::testing {
 namespace {
