@@ -139,6 +139,9 @@ inline constexpr std::array<PaytableLine, kPaytableRows> kPaytableLines = {{
     {2490, 2535, kWhite},
 }};
 
+// A row added to the paytable needs its line here: one left out would stand at the top.
+static_assert(kPaytableLines.back().amount_top != 0);
+
 constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytableLines[row].amount_top}; }
 constexpr Place NamePlace(int row) { return {kNameLeft, kPaytableLines[row].name_top}; }
 
