@@ -76,7 +76,8 @@ QString SpokenBannerName(const std::string& spoken) {
 
 }  // namespace
 
-TableWindow::TableWindow() : sound_(&QApplication::beep), table_(new Felt(this)), timers_(*this) {
+TableWindow::TableWindow(DesktopSound& sound)
+    : sound_(sound), table_(new Felt(this)), timers_(*this) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -36,7 +36,8 @@ class TableButton;
 // the game's events only to name the banner in English.
 class TableWindow final : public QMainWindow, public TableView, private GameListener {
  public:
-  TableWindow();
+  // The count-up rings the sound given, which outlives the window.
+  explicit TableWindow(DesktopSound& sound);
   TableWindow(const TableWindow&) = delete;
   TableWindow& operator=(const TableWindow&) = delete;
   ~TableWindow() override;
@@ -107,7 +108,7 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   std::optional<FramePlacement> placement_;
   // Made at the first picture the table asks for, and kept until the table goes.
   std::optional<PictureStore> pictures_;
-  DesktopSound sound_;
+  DesktopSound& sound_;
 
   Felt* table_;
   std::array<QLabel*, kPaytableRows> ozzu_{};
