@@ -2,7 +2,7 @@
 
 #include "core/cards.h"
 #include "core/random.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/evaluator.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {
@@ -30,12 +30,12 @@ BENCHMARK(BM_ClassifyEveryHand)->Unit(benchmark::kMillisecond);
 // The whole evaluation of the table after a draw: classification and the win banner.
 void BM_EvaluateHandWithBanner(benchmark::State& state) {
   GameSession session;
-  std::copy(kHandNames.begin(), kHandNames.end(), session.HandName.begin());
-  session.PayMultiplier = kPayMultipliers;
+  FillPaytable(session);
   session.RoundPhase = RoundPhase::PhaseHolding;
   session.HandSlot = {1, 14, 34, 47, 0, EmptySlot, EmptySlot, EmptySlot, EmptySlot, EmptySlot};
   RecordingView view;
-  Bets bets(session, view);
+  GameEvents events;
+  Bets bets(session, view, events);
   Evaluator evaluator(session, view, bets);
   for (auto _ : state) {
     evaluator.EvaluateHand();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/random.h"
-#include "core/recording_view.h"
 #include "tests/support/game/game_rig.h"
 #include "tests/support/game/random_play.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {

@@ -2,8 +2,8 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # vortane_add_test(NAME KIND kind SOURCES file... [LIBS lib...] [QT] [MAIN file] [SERVERS])
-# A GoogleTest executable whose cases CTest discovers one by one, named KIND.Suite.Case and
-# labelled with their kind, the folder of the tests:
+# A GoogleTest executable, named kind_what_tests, whose cases CTest discovers one by one, named
+# KIND.Suite.Case and labelled with their kind, the folder of the tests:
 #   core      the game core, headless
 #   settings  the settings file on disk
 #   ui        the widgets, on the offscreen platform
@@ -18,6 +18,9 @@ function(vortane_add_test name)
   set(kinds core settings ui desktop program)
   if(NOT ARG_KIND IN_LIST kinds)
     message(FATAL_ERROR "vortane_add_test(${name}): KIND must be one of ${kinds}")
+  endif()
+  if(NOT name MATCHES "^${ARG_KIND}_")
+    message(FATAL_ERROR "vortane_add_test(${name}): the name must begin with its kind, ${ARG_KIND}_")
   endif()
   add_executable(${name} ${ARG_SOURCES} ${ARG_MAIN})
   target_compile_options(${name} PRIVATE ${VORTANE_WARNINGS})

@@ -4,16 +4,18 @@
 #include <string>
 #include <string_view>
 
-namespace vortane {
+#include "core/paytable.h"
 
-// What stands between the hand's name and the amount on the banner of a win.
-inline constexpr std::string_view kWinSeparator = "    win = ";
+namespace vortane {
 
 // The banner of a win: the hand's name, then the amount it pays.
 std::string WinBannerText(std::string_view hand_name, std::int32_t amount);
 
-// A banner as a screen reader says it, in English: "one pair" after a deal, "two pair, win 20"
-// after a draw. Empty for the blank banner and for any text that the game never shows there.
-std::string SpokenBanner(std::string_view banner);
+// The banner after the deal as a screen reader says it, in English: the name of the made hand,
+// as "one pair"; empty for no hand, whose banner is blank.
+std::string SpokenDealtBanner(HandResult made);
+// The banner after the draw as a screen reader says it: the hand and what it won, as "two pair,
+// win 20"; empty for a hand that pays nothing, whose banner is blank.
+std::string SpokenDrawnBanner(HandResult made, std::int32_t win);
 
 }  // namespace vortane

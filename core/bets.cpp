@@ -18,6 +18,7 @@ void Bets::BetUp() {
     ++session_.BetAmount;
     view_.ShowBet(session_.BetAmount);
     RefreshPaytable();
+    events_.Tell(&GameListener::BetChanged, session_.BetAmount, session_.CreditBalance);
   }
   view_.EnableButton(Button::BETDOWN, SwitchOf(session_.BetAmount != 1));
 }
@@ -29,6 +30,7 @@ void Bets::BetDown() {
     --session_.BetAmount;
     view_.ShowBet(session_.BetAmount);
     RefreshPaytable();
+    events_.Tell(&GameListener::BetChanged, session_.BetAmount, session_.CreditBalance);
   }
   if (session_.BetAmount == 1) view_.EnableButton(Button::BETDOWN, Switch::Off);
 }
@@ -45,6 +47,7 @@ void Bets::NewGame(CountUp count_up) {
   view_.EnableButton(Button::BETDOWN, Switch::Off);
   session_.RoundPhase = RoundPhase::PhaseBetting;
   RefreshPaytable();
+  events_.Tell(&GameListener::NewGame, session_.BetAmount, session_.CreditBalance, count_up);
 }
 
 }  // namespace vortane

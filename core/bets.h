@@ -2,18 +2,17 @@
 
 #include <cstdint>
 
+#include "core/game_events.h"
 #include "core/session.h"
 #include "core/table_view.h"
 
 namespace vortane {
 
-// Whether Timer1 is counting a win into the balance.
-enum class CountUp : std::uint8_t { Stopped, Running };
-
 // The money side of the table: balance, bet and the paytable amounts that follow the bet.
 class Bets {
  public:
-  Bets(GameSession& session, TableView& view) : session_(session), view_(view) {}
+  Bets(GameSession& session, TableView& view, GameEvents& events)
+      : session_(session), view_(view), events_(events) {}
 
   // The amount of a paytable row at the current bet, derived afresh, never read from the screen.
   std::int32_t PayAmount(int row) const;
@@ -28,6 +27,7 @@ class Bets {
  private:
   GameSession& session_;
   TableView& view_;
+  GameEvents& events_;
 };
 
 }  // namespace vortane

@@ -135,9 +135,7 @@ HandResult Classify(const Hand& hand) {
 }
 
 void Evaluator::EvaluateHand() {
-  const Hand hand = {session_.HandSlot[0], session_.HandSlot[1], session_.HandSlot[2],
-                     session_.HandSlot[3], session_.HandSlot[4]};
-  session_.HandResult = Classify(hand);
+  session_.HandResult = Classify(HandOnTable(session_));
   ShowOutcome();
 }
 
@@ -145,14 +143,16 @@ void Evaluator::ShowOutcome() {
   const HandResult result = session_.HandResult;
   if (result == HandResult::NoHand) {
     view_.ShowBanner("", BannerScheme::BannerBlank);
-  } else if (session_.RoundPhase == RoundPhase::PhaseBetting) {
-    view_.ShowBanner(session_.HandName[RowOf(result)], BannerScheme::BannerDealt);
-  } else if (result == HandResult::OnePair) {
+    return;
+  }
+  const int row = *RowOf(result);
+  if (session_.RoundPhase == RoundPhase::PhaseBetting) {
+    view_.ShowBanner(session_.HandName[row], BannerScheme::BannerDealt);
+  } else if (!Pays(result)) {
     view_.ShowBanner("", BannerScheme::BannerBlank);
   } else {
-    view_.ShowBanner(
-        WinBannerText(session_.HandName[RowOf(result)], bets_.PayAmount(RowOf(result))),
-        BannerScheme::BannerWin);
+    view_.ShowBanner(WinBannerText(session_.HandName[row], bets_.PayAmount(row)),
+                     BannerScheme::BannerWin);
   }
 }
 

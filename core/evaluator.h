@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "core/bets.h"
 #include "core/card.h"
 #include "core/session.h"
 #include "core/table_view.h"
 
 namespace vortane {
-
-using Hand = std::array<CardCode, kTableSlots>;
 
 // The poker class of five different cards; the ace counts low and high, no run wraps past the
 // king.

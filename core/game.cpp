@@ -1,6 +1,7 @@
 #include "core/game.h"
 
-#include <algorithm>
+// Checks, as the game is built, that the counts of its enums are their values.
+#include "core/enum_names.h"
 
 namespace vortane {
 
@@ -9,16 +10,15 @@ Game::Game(TableView& view, RandomSource& random, Clock& clock, SettingsStore& s
       random_(random),
       clock_(clock),
       cards_(session_, view, random, clock),
-      bets_(session_, view),
+      bets_(session_, view, events_),
       evaluator_(session_, view, bets_),
-      rounds_(session_, view, cards_, evaluator_, bets_),
+      rounds_(session_, view, cards_, evaluator_, bets_, events_),
       idle_(session_, view),
-      options_(session_, view, store) {}
+      options_(session_, view, store, events_) {}
 
 void Game::Form1_Load() {
   random_.Reseed(clock_.SecondsSinceMidnight());
-  std::copy(kHandNames.begin(), kHandNames.end(), session_.HandName.begin());
-  session_.PayMultiplier = kPayMultipliers;
+  FillPaytable(session_);
   session_.CreditBalance = kStartingBalance;
   view_.ShowCredit(session_.CreditBalance);
   bets_.RefreshPaytable();

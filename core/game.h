@@ -3,6 +3,7 @@
 #include "core/bets.h"
 #include "core/cards.h"
 #include "core/evaluator.h"
+#include "core/game_events.h"
 #include "core/idle_animation.h"
 #include "core/options.h"
 #include "core/random.h"
@@ -36,9 +37,12 @@ class Game {
   void Count_OFF_Click() { options_.Count_OFF_Click(); }
 
   const GameSession& session() const { return session_; }
+  // Where anyone may listen to what happens at the table.
+  GameEvents& events() { return events_; }
 
  private:
   GameSession session_;
+  GameEvents events_;
   TableView& view_;
   RandomSource& random_;
   Clock& clock_;

@@ -39,6 +39,7 @@ void Options::Toggle(MenuItem item, std::int16_t& flag, std::string_view key) {
   const bool checked = view_.MenuChecked(item);
   flag = checked ? 1 : 0;
   store_.WriteValue(kSettingsApplication, kSettingsSection, key, checked ? "1" : "0");
+  events_.Tell(&GameListener::OptionChanged, item, SwitchOf(checked));
 }
 
 }  // namespace vortane

@@ -10,7 +10,7 @@ void RoundController::DRAW_Click() {
     case RoundPhase::PhaseHolding:
       Draw();
       break;
-    default:
+    case RoundPhase::PhaseCollecting:
       Settle();
       break;
   }
@@ -25,6 +25,7 @@ void RoundController::Deal() {
   // Still betting while the dealt hand is judged, so a made hand is announced by name only.
   evaluator_.EvaluateHand();
   session_.RoundPhase = RoundPhase::PhaseHolding;
+  events_.Tell(&GameListener::HandDealt, HandOnTable(session_), session_.HandResult);
 }
 
 void RoundController::Draw() {
@@ -32,6 +33,20 @@ void RoundController::Draw() {
   // Still holding while the final hand is judged, so a win is announced with its amount.
   evaluator_.EvaluateHand();
   session_.RoundPhase = RoundPhase::PhaseCollecting;
+  events_.Tell(&GameListener::HandDrawn, DrawnCards(), session_.HandResult, Win());
+}
+
+// The cards that came in the draw: those in the places not held.
+std::vector<CardCode> RoundController::DrawnCards() const {
+  std::vector<CardCode> drawn;
+  for (int slot = 0; slot < kTableSlots; ++slot) {
+    if (session_.HoldFlag[slot] == 0) drawn.push_back(session_.HandSlot[slot]);
+  }
+  return drawn;
+}
+
+std::int32_t RoundController::Win() const {
+  return Pays(session_.HandResult) ? bets_.PayAmount(*RowOf(session_.HandResult)) : 0;
 }
 
 void RoundController::Settle() {
@@ -49,20 +64,26 @@ void RoundController::pcard_MouseDown(int index) {
     session_.HoldFlag[index] = 0;
     view_.ShowHoldMarker(index, HoldMark::NotHeld);
   }
+  events_.Tell(&GameListener::HoldChanged, index, session_.HandSlot[index],
+               session_.HoldFlag[index] == 0 ? HoldMark::NotHeld : HoldMark::Held);
 }
 
 void RoundController::SettleRound() {
   if (!Pays(session_.HandResult)) {
+    events_.Tell(&GameListener::RoundSettled, std::int32_t{0}, session_.CreditBalance);
     StartRound();
     return;
   }
-  session_.PayoutPending = bets_.PayAmount(RowOf(session_.HandResult));
+  session_.PayoutPending = bets_.PayAmount(*RowOf(session_.HandResult));
   if (session_.CountUpOff == 1) {
     session_.CreditBalance += session_.PayoutPending;
     view_.ShowCredit(session_.CreditBalance);
+    events_.Tell(&GameListener::RoundSettled, session_.PayoutPending, session_.CreditBalance);
     StartRound();
   } else {
+    counted_win_ = session_.PayoutPending;
     RunTimer1(CountUp::Running);
+    events_.Tell(&GameListener::CountUpStarted, counted_win_);
   }
 }
 
@@ -74,6 +95,8 @@ void RoundController::RunTimer1(CountUp count_up) {
 void RoundController::Timer1_Timer() {
   if (session_.PayoutPending == 0) {
     RunTimer1(CountUp::Stopped);
+    events_.Tell(&GameListener::CountUpEnded, session_.CreditBalance);
+    events_.Tell(&GameListener::RoundSettled, counted_win_, session_.CreditBalance);
     StartRound();
     return;
   }
@@ -106,6 +129,11 @@ void RoundController::StartRound() {
   session_.RoundPhase = RoundPhase::PhaseBetting;
   session_.IdleFrame = 0;
   view_.RunTimer(Timer::tvv, Switch::On);
+  if (can_pay_base_bet) {
+    events_.Tell(&GameListener::RoundSetUp, session_.BetAmount, session_.CreditBalance);
+  } else {
+    events_.Tell(&GameListener::TableLocked);
+  }
 }
 
 }  // namespace vortane

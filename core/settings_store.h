@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace vortane {
 
@@ -17,22 +15,6 @@ class SettingsStore {
   // Creates or replaces the entry at once. A store that cannot be written keeps the game going.
   virtual void WriteValue(std::string_view application, std::string_view section,
                           std::string_view key, std::string_view text) = 0;
-};
-
-// A store that lives only as long as the program: for tests, and for a first look at a value.
-class MemorySettingsStore final : public SettingsStore {
- public:
-  std::string ReadValue(std::string_view application, std::string_view section,
-                        std::string_view key, std::string_view fallback) override;
-  void WriteValue(std::string_view application, std::string_view section, std::string_view key,
-                  std::string_view text) override;
-
-  int writes() const { return writes_; }
-
- private:
-  using Entry = std::tuple<std::string, std::string, std::string>;
-  std::map<Entry, std::string> entries_;
-  int writes_ = 0;
 };
 
 }  // namespace vortane

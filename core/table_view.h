@@ -22,6 +22,18 @@ inline constexpr int kMenuItemCount = 2;
 
 constexpr Switch SwitchOf(bool on) { return on ? Switch::On : Switch::Off; }
 
+// How the table stands before the start-up: BET DOWN waits for a raised bet.
+constexpr Switch EnabledAtStart(Button button) {
+  switch (button) {
+    case Button::DRAW:
+    case Button::betup:
+      return Switch::On;
+    case Button::BETDOWN:
+      return Switch::Off;
+  }
+  return Switch::Off;
+}
+
 // The game's only way to change what the table shows. Every operation has changed its control
 // before it returns; ShowBanner and RepaintDraw also repaint at once.
 class TableView {
@@ -45,12 +57,5 @@ class TableView {
   virtual void SetMenuCheck(MenuItem item, Switch on) = 0;
   virtual bool MenuChecked(MenuItem item) = 0;
 };
-
-std::string_view NameOf(Button button);
-std::string_view NameOf(Timer timer);
-std::string_view NameOf(MenuItem item);
-std::string_view NameOf(Switch on);
-std::string_view NameOf(HoldMark held);
-std::string_view NameOf(BannerScheme scheme);
 
 }  // namespace vortane

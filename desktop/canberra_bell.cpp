@@ -23,6 +23,10 @@ CanberraBell::~CanberraBell() {
   if (context_ != nullptr) ca_context_destroy(context_);
 }
 
+std::unique_ptr<Bell> CanberraBell::Make(std::string application_name, std::string application_id) {
+  return std::make_unique<CanberraBell>(std::move(application_name), std::move(application_id));
+}
+
 bool CanberraBell::Connect() {
   if (ca_context_create(&context_) != CA_SUCCESS) {
     context_ = nullptr;

@@ -1,25 +1,29 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "desktop/bell.h"
 
 struct ca_context;
 
 namespace vortane {
 
-// The "bell" event of a sound theme, played through libcanberra on the sound server. Every call
-// may wait for the server, so only the sound's own thread plays it.
-class CanberraBell {
+// The "bell" event of a sound theme, played through libcanberra on the sound server.
+class CanberraBell final : public Bell {
  public:
   // The sound server shows the program by this name and desktop id among its clients.
   CanberraBell(std::string application_name, std::string application_id);
   CanberraBell(const CanberraBell&) = delete;
   CanberraBell& operator=(const CanberraBell&) = delete;
-  ~CanberraBell();
+  ~CanberraBell() override;
 
   // Starts one bell of the named theme, or of the freedesktop theme where that one has none;
   // false when nothing could be played (no server, no theme, server gone).
-  bool Play(const std::string& theme);
+  bool Play(const std::string& theme) override;
+
+  static std::unique_ptr<Bell> Make(std::string application_name, std::string application_id);
 
  private:
   bool Connect();

@@ -37,9 +37,11 @@ constexpr char kDefaultSoundTheme[] = "freedesktop";
 struct BellLine {
   using Fallback = DesktopSound::Fallback;
 
-  BellLine(QObject* receiver, Fallback fallback, std::string name, std::string id)
+  BellLine(QObject* receiver, Fallback fallback, BellMaker make_bell, std::string name,
+           std::string id)
       : receiver(receiver),
         fallback(fallback),
+        make_bell(std::move(make_bell)),
         application_name(std::move(name)),
         application_id(std::move(id)),
         wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -92,6 +94,7 @@ struct BellLine {
   bool ended = false;
   QObject* receiver;
   const Fallback fallback;
+  const BellMaker make_bell;
   const std::string application_name;
   const std::string application_id;
   // Tells the thread of a bell or of the end while it waits on the X server too.
@@ -105,11 +108,12 @@ void Serve(const std::shared_ptr<BellLine>& line, const std::string& x_display) 
     // The desktop names the sound theme on the X server, even a Wayland desktop for the programs
     // on its X server, and may name another while the game runs.
     XSettingsWatch desktop(x_display);
-    CanberraBell bell(line->application_name, line->application_id);
+    const std::unique_ptr<Bell> bell =
+        line->make_bell(line->application_name, line->application_id);
     while (line->AwaitBell(desktop)) {
       const std::string theme =
           StringSetting(desktop.Current(), kSoundThemeSetting).value_or(kDefaultSoundTheme);
-      if (!bell.Play(theme)) line->RingFallback();
+      if (!bell->Play(theme)) line->RingFallback();
     }
   }
   line->MarkEnded();
@@ -118,8 +122,8 @@ void Serve(const std::shared_ptr<BellLine>& line, const std::string& x_display) 
 }  // namespace
 
 struct DesktopSound::Player {
-  explicit Player(Fallback fallback)
-      : line(std::make_shared<BellLine>(&fallback_receiver, fallback,
+  Player(Fallback fallback, BellMaker make_bell)
+      : line(std::make_shared<BellLine>(&fallback_receiver, fallback, std::move(make_bell),
                                         QGuiApplication::applicationDisplayName().toStdString(),
                                         QGuiApplication::desktopFileName().toStdString())) {}
 
@@ -129,7 +133,9 @@ struct DesktopSound::Player {
   std::thread thread;
 };
 
-DesktopSound::DesktopSound(Fallback fallback) : player_(std::make_unique<Player>(fallback)) {}
+DesktopSound::DesktopSound(Fallback fallback, BellMaker make_bell)
+    : player_(std::make_unique<Player>(
+          fallback, make_bell ? std::move(make_bell) : BellMaker(&CanberraBell::Make))) {}
 
 DesktopSound::~DesktopSound() {
   BellLine& line = *player_->line;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "desktop/bell.h"
+
 namespace vortane {
 
 // The count-up's beep as today's desktops play it: the "bell" event of the player's sound theme
@@ -13,7 +15,8 @@ class DesktopSound {
   // Called on the event thread for each bell that the sound server could not play.
   using Fallback = void (*)();
 
-  explicit DesktopSound(Fallback fallback);
+  // The bell is libcanberra's unless another is given.
+  explicit DesktopSound(Fallback fallback, BellMaker make_bell = {});
   DesktopSound(const DesktopSound&) = delete;
   DesktopSound& operator=(const DesktopSound&) = delete;
   ~DesktopSound();

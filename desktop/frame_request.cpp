@@ -16,19 +16,20 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kFirstWait{10};
 constexpr std::chrono::milliseconds kWaitWhereAnswered{300};
 
-enum class Answering : std::uint8_t { kNotAskedYet, kAnswers, kSilent };
+enum class Answering : std::uint8_t { NotAskedYet, Answers, Silent };
 // What the window manager has shown so far; one program talks to one window manager.
-Answering answering = Answering::kNotAskedYet;
+Answering answering = Answering::NotAskedYet;
 
 std::chrono::milliseconds Patience() {
   switch (answering) {
-    case Answering::kNotAskedYet:
+    case Answering::NotAskedYet:
       return kFirstWait;
-    case Answering::kAnswers:
+    case Answering::Answers:
       return kWaitWhereAnswered;
-    default:
-      return std::chrono::milliseconds{0};
+    case Answering::Silent:
+      break;
   }
+  return std::chrono::milliseconds{0};
 }
 
 // Ends a wait once the window manager has written the window's frame.
@@ -90,8 +91,8 @@ void FrameRequest::AwaitAnswer() {
     if (!Answered()) wait.exec(QEventLoop::ExcludeUserInputEvents);
     qGuiApp->removeNativeEventFilter(&arrival);
   }
-  if (answering != Answering::kAnswers) {
-    answering = Answered() ? Answering::kAnswers : Answering::kSilent;
+  if (answering != Answering::Answers) {
+    answering = Answered() ? Answering::Answers : Answering::Silent;
   }
 }
 

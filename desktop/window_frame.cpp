@@ -31,9 +31,4 @@ QRect OuterGeometry(QWindow& window) {
   return window.geometry().marginsAdded(KnownFrameMargins(window).value_or(QMargins()));
 }
 
-void MoveOuterTopLeft(QWindow& window, QPoint outer, QMargins frame) {
-  // The client area is placed, as Qt's own idea of the frame may lag behind the manager's.
-  window.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window.size()));
-}
-
 }  // namespace vortane

@@ -19,8 +19,4 @@ std::optional<QMargins> KnownFrameMargins(QWindow& window);
 // The window's outer frame on the screen: its client area grown by the known frame.
 QRect OuterGeometry(QWindow& window);
 
-// Moves a top-level window so that the top-left corner of its outer frame, the frame given,
-// stands at `outer`; its size is not changed.
-void MoveOuterTopLeft(QWindow& window, QPoint outer, QMargins frame);
-
 }  // namespace vortane

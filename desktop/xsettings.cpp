@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint8_t kLeastSignificantFirst = 0;
 constexpr std::uint8_t kMostSignificantFirst = 1;
 
-enum class SettingType : std::uint8_t { kInteger = 0, kString = 1, kColour = 2 };
+enum class SettingType : std::uint8_t { Integer = 0, String = 1, Colour = 2 };
 
 // Reads the property from its start. A read past the end gives zeros and leaves the reader
 // failed, so that a whole entry can be read before asking whether it was all there.
@@ -68,13 +68,13 @@ std::optional<XSetting> ReadSetting(PropertyReader& reader) {
   setting.name = reader.PaddedText(reader.Card16());
   reader.Card32();  // the serial of the entry's last change, which the game has no use for
   switch (type) {
-    case SettingType::kInteger:
+    case SettingType::Integer:
       setting.value = static_cast<std::int32_t>(reader.Card32());
       break;
-    case SettingType::kString:
+    case SettingType::String:
       setting.value = reader.PaddedText(reader.Card32());
       break;
-    case SettingType::kColour:
+    case SettingType::Colour:
       setting.value =
           XSettingsColour{reader.Card16(), reader.Card16(), reader.Card16(), reader.Card16()};
       break;

@@ -27,7 +27,7 @@ CardPlace& CardPlaceAccessible::Place() const { return *static_cast<CardPlace*>(
 QAccessible::State CardPlaceAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.checkable = true;
-  state.checked = Place().Held() == HoldMark::Held;
+  state.checked = Place().held() == HoldMark::Held;
   return state;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/paytable.h"
 #include "core/session.h"
 #include "core/table_view.h"
 #include "ui/twips.h"
@@ -47,18 +48,28 @@ constexpr Colours OnGreen(QRgb text) { return {kTableGreen, text}; }
 inline constexpr Colours kHidden = OnGreen(kTableGreen);
 inline constexpr Colours kHeldMarker{kYellow, kRed};
 
-// Indexed by BannerScheme.
-inline constexpr std::array<Colours, 3> kBannerColours = {kHidden, Colours{kYellow, kRed},
-                                                          Colours{kRed, kYellow}};
-
 constexpr Colours BannerColours(BannerScheme scheme) {
-  return kBannerColours[static_cast<int>(scheme)];
+  switch (scheme) {
+    case BannerScheme::BannerBlank:
+      break;
+    case BannerScheme::BannerDealt:
+      return {kYellow, kRed};
+    case BannerScheme::BannerWin:
+      return {kRed, kYellow};
+  }
+  return kHidden;
 }
 constexpr Colours HoldMarkerColours(HoldMark held) {
-  return held == HoldMark::Held ? kHeldMarker : kHidden;
+  switch (held) {
+    case HoldMark::NotHeld:
+      break;
+    case HoldMark::Held:
+      return kHeldMarker;
+  }
+  return kHidden;
 }
 
-inline constexpr std::string_view kCaption = "ヴォルターネ(Vortane:Win32)";
+inline constexpr char kCaption[] = "ヴォルターネ(Vortane:Win32)";
 inline constexpr int kClientWidth = 6825;
 inline constexpr int kClientHeight = 5145;
 
@@ -98,37 +109,40 @@ inline constexpr std::array<int, kTableSlots> kCardLefts = {150, 1500, 2850, 424
 
 constexpr Box CardBox(int slot) { return {kCardLefts[slot], kCardTop, kCardWidth, kCardHeight}; }
 
-inline constexpr std::string_view kHoldText = "HOLD";
+inline constexpr char kHoldText[] = "HOLD";
 inline constexpr int kHoldTop = 4755;
 inline constexpr std::array<int, kTableSlots> kHoldLefts = {420, 1785, 3150, 4515, 5880};
 
 constexpr Place HoldPlace(int slot) { return {kHoldLefts[slot], kHoldTop}; }
 
-// The paytable: the amount ozzu(r) at the left, the fixed half-width name at the right, both in
-// the row's colour. The two tops of a row differ by up to 45 twips; these are where they stand.
+// The paytable: the amount ozzu(r) at the left, the row's half-width name (from the core's
+// paytable) at the right, both in the row's colour. The two tops of a row differ by up to 45
+// twips; these are where they stand.
 inline constexpr int kOzzuLeft = 330;
 inline constexpr int kNameLeft = 1230;
 
-struct PaytableRow {
+struct PaytableLine {
   int amount_top;
   int name_top;
-  std::string_view name;
   QRgb colour;
 };
 
-inline constexpr std::array<PaytableRow, kPaytableRows> kPaytable = {{
-    {330, 330, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
-    {600, 600, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
-    {900, 870, "ﾌｫｱｶｰｽﾞ", kRed},
-    {1140, 1140, "ﾌﾙﾊｳｽ", kYellow},
-    {1410, 1410, "ﾌﾗｼｭ", kYellow},
-    {1680, 1725, "ｽﾄﾚｰﾄ", kYellow},
-    {1950, 1995, "ｽﾘｰｶｰｽﾞ", kWhite},
-    {2220, 2265, "ﾂｰﾍﾟｱ", kWhite},
-    {2490, 2535, "ﾜﾝﾍﾟｱ", kWhite},
+inline constexpr std::array<PaytableLine, kPaytableRows> kPaytableLines = {{
+    {330, 330, kRed},
+    {600, 600, kRed},
+    {900, 870, kRed},
+    {1140, 1140, kYellow},
+    {1410, 1410, kYellow},
+    {1680, 1725, kYellow},
+    {1950, 1995, kWhite},
+    {2220, 2265, kWhite},
+    {2490, 2535, kWhite},
 }};
 
-constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytable[row].amount_top}; }
-constexpr Place NamePlace(int row) { return {kNameLeft, kPaytable[row].name_top}; }
+// A row added to the paytable needs its line here: one left out would stand at the top.
+static_assert(kPaytableLines.back().amount_top != 0);
+
+constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytableLines[row].amount_top}; }
+constexpr Place NamePlace(int row) { return {kNameLeft, kPaytableLines[row].name_top}; }
 
 }  // namespace vortane::layout

@@ -1,11 +1,10 @@
 #include <QApplication>
 
-#include "core/game.h"
 #include "core/random.h"
 #include "desktop/display_probe.h"
 #include "settings/file_settings_store.h"
 #include "ui/command_line.h"
-#include "ui/table_window.h"
+#include "ui/played_table.h"
 
 int main(int argc, char** argv) {
   // Both before the toolkit starts: it would need a display, and abort without one.
@@ -28,10 +27,8 @@ int main(int argc, char** argv) {
   vortane::FoldingGenerator random;
   vortane::LocalClock clock;
   vortane::FileSettingsStore store;
-  vortane::TableWindow window;
-  vortane::Game game(window, random, clock, store);
-  window.Attach(game);
-  window.Load();
-  window.show();
+  vortane::PlayedTable table(random, clock, store);
+  table.window.Load();
+  table.window.show();
   return QApplication::exec();
 }

@@ -55,7 +55,7 @@ class CardPlace final : public ImageView {
 
   void ShowCard(const QPixmap& picture, const QString& name);
   void ShowHeld(HoldMark held);
-  HoldMark Held() const { return held_; }
+  HoldMark held() const { return held_; }
   // Wherever the focus is on the table, the key presses this place without taking the focus.
   QKeySequence Key() const;
   // One press, however it came: the mouse, the key or a screen reader.

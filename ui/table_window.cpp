@@ -21,7 +21,6 @@
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
 #include "ui/option_item_accessible.h"
-#include "ui/spoken_notice.h"
 #include "ui/table_controls.h"
 #include "ui/version_dialog.h"
 
@@ -30,9 +29,6 @@ namespace {
 
 using layout::PxPoint;
 using layout::PxRect;
-
-constexpr int kTvvMilliseconds = 500;
-constexpr int kTimer1Milliseconds = 100;
 
 // What a screen reader says for the pictures and the readouts of the table.
 constexpr char kSpokenBack[] = "card back";
@@ -71,20 +67,17 @@ void SpeakReadout(QLabel& label, const char* what) {
   SetSpokenName(label, QLatin1String(what) + QLatin1Char(' ') + label.text());
 }
 
-QString SpokenHand(int row) { return TextOf(kSpokenHandNames[static_cast<std::size_t>(row)]); }
+QString SpokenHand(int row) { return TextOf(RowFor(row).spoken_name); }
 
 // The banner is named in English, as the paytable is; the hidden banner says there is no hand.
-QString SpokenBannerName(std::string_view text) {
-  const std::string spoken = SpokenBanner(text);
+QString SpokenBannerName(const std::string& spoken) {
   return spoken.empty() ? QString::fromLatin1(kSpokenNoHand) : TextOf(spoken);
 }
 
 }  // namespace
 
-TableWindow::TableWindow()
-    : sound_(&QApplication::beep),
-      table_(new Felt(this)),
-      notice_(std::make_unique<SpokenNotice>(*table_)) {
+TableWindow::TableWindow(DesktopSound& sound)
+    : sound_(sound), table_(new Felt(this)), timers_(*this) {
   setWindowTitle(TextOf(layout::kCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -104,14 +97,6 @@ TableWindow::TableWindow()
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Precise, both: a coarse timer may fire a twentieth early, and a pass of the idle animation
-  // would take 4.8 s instead of 5.
-  tvv_.setObjectName("tvv");
-  tvv_.setInterval(kTvvMilliseconds);
-  tvv_.setTimerType(Qt::PreciseTimer);
-  Timer1_.setObjectName("Timer1");
-  Timer1_.setInterval(kTimer1Milliseconds);
-  Timer1_.setTimerType(Qt::PreciseTimer);
 }
 
 TableWindow::~TableWindow() = default;
@@ -131,11 +116,11 @@ QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, layout::Colou
 
 void TableWindow::BuildPaytable() {
   for (int row = 0; row < kPaytableRows; ++row) {
-    const layout::Colours colours = layout::OnGreen(layout::kPaytable[row].colour);
+    const layout::Colours colours = layout::OnGreen(layout::kPaytableLines[row].colour);
     ozzu_[row] = AddLabel(PxPoint(layout::OzzuPlace(row)), "", colours);
     ozzu_[row]->setObjectName(QStringLiteral("ozzu(%1)").arg(row));
     ozzu_[row]->setAccessibleName(SpokenHand(row));
-    QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), layout::kPaytable[row].name, colours);
+    QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), RowFor(row).table_name, colours);
     name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
     name->setAccessibleName(SpokenHand(row));
   }
@@ -161,7 +146,7 @@ void TableWindow::BuildReadouts() {
   vvico_->setAccessibleName("idle animation");
   Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
-  Label11_->setAccessibleName(SpokenBannerName(""));
+  Label11_->setAccessibleName(SpokenBannerName({}));
 }
 
 void TableWindow::BuildButtons() {
@@ -169,9 +154,12 @@ void TableWindow::BuildButtons() {
   betup_->setObjectName("betup");
   BETDOWN_ = new TableButton(TextOf(layout::kBETDOWN.text), PxRect(layout::kBETDOWN.box), table_);
   BETDOWN_->setObjectName("BETDOWN");
-  BETDOWN_->setEnabled(false);
   DRAW_ = new TableButton(TextOf(layout::kDRAW.text), PxRect(layout::kDRAW.box), table_);
   DRAW_->setObjectName("DRAW");
+  for (int button = 0; button < kButtonCount; ++button) {
+    const auto which = static_cast<Button>(button);
+    ButtonOf(which).setEnabled(EnabledAtStart(which) == Switch::On);
+  }
   setTabOrder(DRAW_, betup_);
   setTabOrder(betup_, BETDOWN_);
   DRAW_->setFocus(Qt::OtherFocusReason);
@@ -228,12 +216,13 @@ void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
 
 void TableWindow::Attach(Game& game) {
   game_ = &game;
+  game.events().Listen(*this);
   Forward(DRAW_, &QPushButton::clicked, [](Game& g) { g.DRAW_Click(); });
   Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
   Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
-  Forward(&Timer1_, &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
-  Forward(&tvv_, &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
+  Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
+  Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
   Forward(MENU_NEW_, &QAction::triggered, [](Game& g) { g.MENU_NEW_Click(); });
   ForwardOptionChoice(Sound_OFF_, [](Game& g) { g.Sound_OFF_Click(); });
   ForwardOptionChoice(Count_OFF_, [](Game& g) { g.Count_OFF_Click(); });
@@ -261,16 +250,13 @@ void TableWindow::Load() {
   // size on to it only when it shows; the placing reckons with it before.
   windowHandle()->resize(size());
   game_->Form1_Load();
-  // A screen reader reads the new window itself; the start-up is not news.
-  announcer_.TakeMessage();
   // Asked for after the start-up, whose card backs are the store's first request.
   setWindowIcon(Pictures().icon());
   placement_->Place(QMargins());
 }
 
 void TableWindow::EndProgram() {
-  tvv_.stop();
-  Timer1_.stop();
+  timers_.StopAll();
   for (const QMetaObject::Connection& connection : forwarded_) disconnect(connection);
   forwarded_.clear();
   // exit, not quit: nothing may hold the end up, and pending credits are dropped.
@@ -330,40 +316,30 @@ TableButton& TableWindow::ButtonOf(Button button) const {
       return *DRAW_;
     case Button::betup:
       return *betup_;
-    default:
+    case Button::BETDOWN:
       return *BETDOWN_;
   }
+  Q_UNREACHABLE();
 }
-
-QTimer& TableWindow::TimerOf(Timer timer) { return timer == Timer::tvv ? tvv_ : Timer1_; }
 
 QAction& TableWindow::ActionOf(MenuItem item) const {
-  return item == MenuItem::Sound_OFF ? *Sound_OFF_ : *Count_OFF_;
-}
-
-// The news of one event is said once the event is over, as one message.
-void TableWindow::Announce() {
-  if (announcing_) return;
-  announcing_ = true;
-  QTimer::singleShot(0, this, [this] {
-    announcing_ = false;
-    const std::string message = announcer_.TakeMessage();
-    if (!message.empty()) notice_->Say(TextOf(message));
-  });
+  switch (item) {
+    case MenuItem::Sound_OFF:
+      return *Sound_OFF_;
+    case MenuItem::Count_OFF:
+      return *Count_OFF_;
+  }
+  Q_UNREACHABLE();
 }
 
 void TableWindow::ShowCredit(std::int64_t n) {
   SetText(*credit_, QString::number(n));
   SpeakReadout(*credit_, kSpokenCredit);
-  announcer_.ShowCredit(n);
-  Announce();
 }
 
 void TableWindow::ShowBet(std::int16_t n) {
   SetText(*BET_, QString::number(n));
   SpeakReadout(*BET_, kSpokenBet);
-  announcer_.ShowBet(n);
-  Announce();
 }
 
 void TableWindow::ShowPayAmount(int row, std::int32_t n) {
@@ -373,38 +349,28 @@ void TableWindow::ShowPayAmount(int row, std::int32_t n) {
 
 void TableWindow::ShowCardFace(int slot, CardCode code) {
   pcard_[slot]->ShowCard(Pictures().card(code), QString::fromStdString(CardName(code)));
-  announcer_.ShowCardFace(slot, code);
-  Announce();
 }
 
 void TableWindow::ShowCardBack(int slot) {
   pcard_[slot]->ShowCard(Pictures().TOPBIT(), kSpokenBack);
-  announcer_.ShowCardBack(slot);
-  Announce();
 }
 
 void TableWindow::ShowHoldMarker(int slot, HoldMark held) {
   SetColours(*HOLD_[slot], layout::HoldMarkerColours(held));
   SetSpokenName(*HOLD_[slot], held == HoldMark::Held ? kSpokenHeld : kSpokenNotHeld);
   pcard_[slot]->ShowHeld(held);
-  announcer_.ShowHoldMarker(slot, held);
-  Announce();
 }
 
 void TableWindow::ShowBanner(std::string_view text, BannerScheme scheme) {
   const QRect before = Label11_->geometry();
   SetText(*Label11_, TextOf(text));
-  SetSpokenName(*Label11_, SpokenBannerName(text));
   SetColours(*Label11_, layout::BannerColours(scheme));
   // The cloth under a shorter banner is repainted too, so that no old letters stay on it.
   table_->repaint(before.united(Label11_->geometry()));
-  announcer_.ShowBanner(text, scheme);
-  Announce();
 }
 
 void TableWindow::EnableButton(Button button, Switch on) {
   ButtonOf(button).setEnabled(on == Switch::On);
-  announcer_.EnableButton(button, on);
 }
 
 void TableWindow::FocusDraw() {
@@ -415,16 +381,7 @@ void TableWindow::FocusDraw() {
 
 void TableWindow::RepaintDraw() { DRAW_->repaint(); }
 
-void TableWindow::RunTimer(Timer timer, Switch on) {
-  QTimer& qtimer = TimerOf(timer);
-  if (on == Switch::Off) {
-    qtimer.stop();
-  } else if (!qtimer.isActive()) {
-    // Starting a running timer would restart its interval.
-    qtimer.start();
-  }
-  announcer_.RunTimer(timer, on);
-}
+void TableWindow::RunTimer(Timer timer, Switch on) { timers_.Run(timer, on); }
 
 void TableWindow::ShowIdleFrame(int frame) { vvico_->Show(Pictures().vv(frame)); }
 
@@ -435,5 +392,21 @@ void TableWindow::SetMenuCheck(MenuItem item, Switch on) {
 }
 
 bool TableWindow::MenuChecked(MenuItem item) { return ActionOf(item).isChecked(); }
+
+// The next round and a locked table begin on a blank banner.
+void TableWindow::RoundSetUp(std::int16_t /*bet*/, std::int64_t /*credit*/) {
+  SetSpokenName(*Label11_, SpokenBannerName({}));
+}
+
+void TableWindow::TableLocked() { SetSpokenName(*Label11_, SpokenBannerName({})); }
+
+void TableWindow::HandDealt(const Hand& /*cards*/, HandResult made) {
+  SetSpokenName(*Label11_, SpokenBannerName(SpokenDealtBanner(made)));
+}
+
+void TableWindow::HandDrawn(const std::vector<CardCode>& /*drawn*/, HandResult made,
+                            std::int32_t win) {
+  SetSpokenName(*Label11_, SpokenBannerName(SpokenDrawnBanner(made, win)));
+}
 
 }  // namespace vortane

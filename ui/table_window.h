@@ -4,16 +4,16 @@
 #include <QMetaObject>
 #include <QTimer>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/game_events.h"
 #include "core/table_view.h"
 #include "desktop/desktop_sound.h"
 #include "desktop/frame_placement.h"
+#include "ui/game_timers.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
-#include "ui/table_announcer.h"
 
 class QAction;
 class QCloseEvent;
@@ -29,14 +29,15 @@ class CardPlace;
 class Game;
 class Felt;
 class ImageView;
-class SpokenNotice;
 class TableButton;
 
 // The table, Form1: lays out the controls, shows what the game tells it through TableView and
-// hands every window event to exactly one handler of the game. It keeps no game state.
-class TableWindow final : public QMainWindow, public TableView {
+// hands every window event to exactly one handler of the game. It keeps no game state. It hears
+// the game's events only to name the banner in English.
+class TableWindow final : public QMainWindow, public TableView, private GameListener {
  public:
-  TableWindow();
+  // The count-up rings the sound given, which outlives the window.
+  explicit TableWindow(DesktopSound& sound);
   TableWindow(const TableWindow&) = delete;
   TableWindow& operator=(const TableWindow&) = delete;
   ~TableWindow() override;
@@ -71,6 +72,12 @@ class TableWindow final : public QMainWindow, public TableView {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The banner's English name follows what the game tells of the hand.
+  void RoundSetUp(std::int16_t bet, std::int64_t credit) override;
+  void TableLocked() override;
+  void HandDealt(const Hand& cards, HandResult made) override;
+  void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
+
   void BuildPaytable();
   void BuildReadouts();
   void BuildButtons();
@@ -89,13 +96,10 @@ class TableWindow final : public QMainWindow, public TableView {
   void ForwardOptionChoice(QAction* action, Handler handler);
 
   void AskForFrame();
-  // Tells a listening screen reader, once the current event is over, what it changed.
-  void Announce();
   void EndProgram();
   void KeepClientAreaCentred();
   PictureStore& Pictures();
   TableButton& ButtonOf(Button button) const;
-  QTimer& TimerOf(Timer timer);
   QAction& ActionOf(MenuItem item) const;
 
   Game* game_ = nullptr;
@@ -104,7 +108,7 @@ class TableWindow final : public QMainWindow, public TableView {
   std::optional<FramePlacement> placement_;
   // Made at the first picture the table asks for, and kept until the table goes.
   std::optional<PictureStore> pictures_;
-  DesktopSound sound_;
+  DesktopSound& sound_;
 
   Felt* table_;
   std::array<QLabel*, kPaytableRows> ozzu_{};
@@ -123,11 +127,7 @@ class TableWindow final : public QMainWindow, public TableView {
   QAction* Count_OFF_ = nullptr;
   QAction* MENU_POKERHELP_ = nullptr;
   QAction* MENU_VASION_ = nullptr;
-  TableAnnouncer announcer_;
-  std::unique_ptr<SpokenNotice> notice_;
-  bool announcing_ = false;
-  QTimer tvv_{this};     // the idle animation's beat
-  QTimer Timer1_{this};  // the count-up's beat
+  GameTimers timers_;
 };
 
 }  // namespace vortane

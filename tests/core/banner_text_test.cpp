@@ -6,47 +6,52 @@
 #include <string>
 
 #include "core/session.h"
+#include "tests/support/game/banner_texts.h"
 
 namespace vortane {
 namespace {
 
 struct SpokenCase {
-  std::string banner;
-  const char* spoken;
+  HandResult made;
+  std::int32_t win;
+  const char* dealt;
+  const char* drawn;
 };
 
 TEST(SpokenBanner, SaysEachBannerOfTheGameInEnglish) {
-  const std::array<SpokenCase, 8> cases = {{
-      {"ワンペア", "one pair"},
-      {"ストレート", "straight"},
-      {"ストレートフラシュ", "straight flush"},
-      {"ツーペア    win = 2", "two pair, win 2"},
-      {"ストレート    win = 250", "straight, win 250"},
-      {"フルハウス    win = 210", "full house, win 210"},
-      {"ロイヤルストレートフラシュ    win = 50000", "royal flush, win 50000"},
-      {"スリーカーズ    win = 0", "three of a kind, win 0"},
+  const std::array<SpokenCase, 7> cases = {{
+      {HandResult::OnePair, 0, "one pair", ""},
+      {HandResult::Straight, 250, "straight", "straight, win 250"},
+      {HandResult::StraightFlush, 1000, "straight flush", "straight flush, win 1000"},
+      {HandResult::TwoPair, 2, "two pair", "two pair, win 2"},
+      {HandResult::FullHouse, 210, "full house", "full house, win 210"},
+      {HandResult::RoyalFlush, 50000, "royal flush", "royal flush, win 50000"},
+      {HandResult::ThreeOfAKind, 0, "three of a kind", "three of a kind, win 0"},
   }};
   for (const SpokenCase& c : cases) {
-    SCOPED_TRACE(c.banner);
-    EXPECT_EQ(SpokenBanner(c.banner), c.spoken);
+    SCOPED_TRACE(c.dealt);
+    EXPECT_EQ(SpokenDealtBanner(c.made), c.dealt);
+    EXPECT_EQ(SpokenDrawnBanner(c.made, c.win), c.drawn);
   }
 }
 
-TEST(SpokenBanner, SaysTheWinOfEveryRowAsTheEvaluatorShowsIt) {
+// A drawn banner is spoken exactly where the evaluator shows one: the blank banner of a hand that
+// pays nothing says nothing.
+TEST(SpokenBanner, SaysTheWinOfEveryRowWhoseBannerShowsIt) {
   for (int row = 0; row < kPaytableRows; ++row) {
     SCOPED_TRACE(row);
-    const std::string spoken(kSpokenHandNames[static_cast<std::size_t>(row)]);
-    EXPECT_EQ(SpokenBanner(WinBannerText(kHandNames[static_cast<std::size_t>(row)], 35)),
-              spoken + ", win 35");
+    const HandResult made = RowFor(row).hand;
+    const bool shown = !testing::kBannerTexts[static_cast<std::size_t>(row)].drawn.empty();
+    EXPECT_EQ(SpokenDrawnBanner(made, 35).empty(), !shown);
+    if (shown) {
+      EXPECT_EQ(SpokenDrawnBanner(made, 35), SpokenDealtBanner(made) + ", win 35");
+    }
   }
 }
 
-TEST(SpokenBanner, SaysNothingForABlankBannerOrATextThatIsNoBanner) {
-  for (const std::string banner : {"", "ツーペア    win = ", "ツーペア    win = 2x",
-                                   "ツーペア win = 2", "ツーペアX", "two pair", "    win = 20"}) {
-    SCOPED_TRACE(banner);
-    EXPECT_EQ(SpokenBanner(banner), "");
-  }
+TEST(SpokenBanner, SaysNothingForTheBlankBannerOfNoHand) {
+  EXPECT_EQ(SpokenDealtBanner(HandResult::NoHand), "");
+  EXPECT_EQ(SpokenDrawnBanner(HandResult::NoHand, 0), "");
 }
 
 TEST(WinBannerText, PutsFourBlanksBeforeTheEqualsSign) {

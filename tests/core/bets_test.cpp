@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_view.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {
@@ -16,7 +16,7 @@ using testing::GameFixture;
 
 class BetsTest : public ::testing::Test {
  protected:
-  BetsTest() { session.PayMultiplier = kPayMultipliers; }
+  BetsTest() { FillPaytable(session); }
   void Stand(std::int64_t balance, std::int16_t bet) {
     session.CreditBalance = balance;
     session.BetAmount = bet;
@@ -24,7 +24,8 @@ class BetsTest : public ::testing::Test {
 
   GameSession session;
   RecordingView view;
-  Bets bets{session, view};
+  GameEvents events;
+  Bets bets{session, view, events};
 };
 
 TEST_F(BetsTest, PayAmountIsTheMultiplierTimesTheBet) {
@@ -160,9 +161,10 @@ TEST_F(BetsOnTheTable, NewGameLeavesCardsHoldsBannerAndTimersAsTheyStand) {
 
 TEST(BetButtons, AnySequenceKeepsBalancePlusBetAndTheBetWithinOneToTen) {
   GameSession session;
-  session.PayMultiplier = kPayMultipliers;
+  FillPaytable(session);
   RecordingView view;
-  Bets bets(session, view);
+  GameEvents events;
+  Bets bets(session, view, events);
   std::mt19937 random(20261220);
   for (std::int64_t start : {0, 1, 5, 49}) {
     session.CreditBalance = start;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/scripted_random.h"
 
 namespace vortane {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {
@@ -90,10 +90,7 @@ TEST(Classify, DoesNotDependOnTheOrderOfTheCards) {
 
 class Banner : public ::testing::Test {
  protected:
-  Banner() {
-    std::copy(kHandNames.begin(), kHandNames.end(), session.HandName.begin());
-    session.PayMultiplier = kPayMultipliers;
-  }
+  Banner() { FillPaytable(session); }
   void Evaluate(const Hand& hand, RoundPhase phase, std::int16_t bet) {
     std::copy(hand.begin(), hand.end(), session.HandSlot.begin());
     session.RoundPhase = phase;
@@ -104,7 +101,8 @@ class Banner : public ::testing::Test {
 
   GameSession session;
   RecordingView view;
-  Bets bets{session, view};
+  GameEvents events;
+  Bets bets{session, view, events};
   Evaluator evaluator{session, view, bets};
 };
 

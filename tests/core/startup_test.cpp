@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/recording_view.h"
 #include "tests/support/game/banner_texts.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(StartUp, LeavesTheFirstRoundWaitingForTheDeal) {
   EXPECT_EQ(session.CreditBalance, 49);
   EXPECT_EQ(session.BetAmount, 1);
   EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
-  EXPECT_EQ(session.PayMultiplier, kPayMultipliers);
+  EXPECT_EQ(session.PayMultiplier,
+            (std::array<std::int32_t, 9>{5000, 1000, 400, 70, 50, 25, 5, 2, 0}));
   for (int row = 0; row < kPaytableRows; ++row) {
     EXPECT_EQ(session.HandName[row], testing::kBannerTexts[row].dealt) << "row " << row;
   }

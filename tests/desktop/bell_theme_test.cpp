@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/desktop/heard_sounds.h"
-#include "tests/desktop/sounding_table.h"
-#include "tests/desktop/square_bell_theme.h"
 #include "tests/support/servers/server_grab.h"
 #include "tests/support/servers/x_session.h"
 #include "tests/support/servers/xsettings_owner.h"
 #include "tests/support/servers/xsettings_property.h"
+#include "tests/support/sound/heard_sounds.h"
+#include "tests/support/sound/sounding_table.h"
+#include "tests/support/sound/square_bell_theme.h"
 
 namespace vortane::testing {
 namespace {
@@ -81,11 +81,11 @@ class BellTheme : public SoundingTable {
     EXPECT_LE(heard.silent_credits, kSilentWindowsAllowed) << heard;
   }
 
-  XSession x{WindowManager::kNone};
+  XSession x{WindowManager::Absent};
   std::optional<XSettingsOwner> owner;
 };
 
-enum class Bell : std::uint8_t { kSquare, kFreedesktop };
+enum class Bell : std::uint8_t { Square, Freedesktop };
 
 // What the desktop says of the sound theme, and which bell that gives.
 struct DesktopCase {
@@ -97,11 +97,11 @@ struct DesktopCase {
 void PrintTo(const DesktopCase& desktop, std::ostream* out) { *out << desktop.name; }
 
 const std::array<DesktopCase, 4> kDesktopCases{{
-    {"NamesTheSquareBellTheme", SettingsNamingSoundTheme(kSquareBellTheme), Bell::kSquare},
-    {"NamesNoTheme", SettingsWithoutASoundTheme(), Bell::kFreedesktop},
+    {"NamesTheSquareBellTheme", SettingsNamingSoundTheme(kSquareBellTheme), Bell::Square},
+    {"NamesNoTheme", SettingsWithoutASoundTheme(), Bell::Freedesktop},
     {"NamesAThemeWithoutABell", SettingsNamingSoundTheme("vortane-no-such-theme"),
-     Bell::kFreedesktop},
-    {"HasNoSettingsOwner", std::nullopt, Bell::kFreedesktop},
+     Bell::Freedesktop},
+    {"HasNoSettingsOwner", std::nullopt, Bell::Freedesktop},
 }};
 
 class EachDesktop : public BellTheme, public ::testing::WithParamInterface<DesktopCase> {};
@@ -109,7 +109,7 @@ class EachDesktop : public BellTheme, public ::testing::WithParamInterface<Deskt
 TEST_P(EachDesktop, GivesTheCountUpTheBellOfTheThemeItNames) {
   if (GetParam().settings) owner.emplace(x, *GetParam().settings);
   const HeardCountUp heard = CountUp();
-  if (GetParam().bell == Bell::kSquare) {
+  if (GetParam().bell == Bell::Square) {
     ExpectTheSquareBell(heard);
   } else {
     ExpectTheFreedesktopBell(heard);

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/desktop/sounding_table.h"
+#include "tests/support/sound/sounding_table.h"
 
 namespace vortane::testing {
 namespace {

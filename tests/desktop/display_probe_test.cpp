@@ -20,7 +20,7 @@ using testing::SilentXDisplay;
 // A compositor that answers a round trip, in a runtime folder of its own.
 class Compositor : public testing::LocalCompositor {
  public:
-  Compositor() : LocalCompositor(testing::SocketBehaviour::kAnswersWaylandSync) {}
+  Compositor() : LocalCompositor(testing::SocketBehaviour::AnswersWaylandSync) {}
 };
 
 TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
@@ -122,9 +122,9 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, HostileDisplay,
-                         ::testing::Values(testing::SocketBehaviour::kNeverAccepts,
-                                           testing::SocketBehaviour::kSaysNothing,
-                                           testing::SocketBehaviour::kAnswersGarbage),
+                         ::testing::Values(testing::SocketBehaviour::NeverAccepts,
+                                           testing::SocketBehaviour::SaysNothing,
+                                           testing::SocketBehaviour::AnswersGarbage),
                          [](const auto& info) { return testing::NameOf(info.param); });
 
 }  // namespace

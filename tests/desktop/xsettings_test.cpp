@@ -63,8 +63,8 @@ TEST_P(EachByteOrder, GivesNothingForAPropertyCutShortAnywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, EachByteOrder,
-                         ::testing::Values(ByteOrder::kLeastSignificantFirst,
-                                           ByteOrder::kMostSignificantFirst),
+                         ::testing::Values(ByteOrder::LeastSignificantFirst,
+                                           ByteOrder::MostSignificantFirst),
                          [](const ::testing::TestParamInfo<ByteOrder>& info) {
                            return NameOf(info.param);
                          });

@@ -43,7 +43,7 @@ class XSettingsWatchTest : public ::testing::Test {
     return true;
   }
 
-  XSession session{WindowManager::kNone};
+  XSession session{WindowManager::Absent};
   std::optional<XSettingsOwner> owner;
   std::optional<XSettingsWatch> watch;
 };
@@ -110,7 +110,7 @@ TEST_F(XSettingsWatchTest, AServerThatStopsAnsweringHoldsItOnlyAMomentAndIsAsked
 }
 
 TEST(XSettingsWatchWithoutServer, HasNoSettingsAndTakesNoTime) {
-  const std::string gone = XSession(WindowManager::kNone).DisplayName();
+  const std::string gone = XSession(WindowManager::Absent).DisplayName();
   for (const std::string& display : {gone, std::string()}) {
     const auto start = std::chrono::steady_clock::now();
     XSettingsWatch watch(display);

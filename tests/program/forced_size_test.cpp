@@ -78,9 +78,9 @@ TEST_P(ForcedLarger, TheTableStaysInTheMiddleWithTheClothAllRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByTheWindowManager, ForcedLarger,
-    ::testing::Values(ForcedSize{"ResizedWithoutWindowManager", WindowManager::kNone, Resize},
-                      ForcedSize{"FullScreenUnderFluxbox", WindowManager::kFluxbox, FullScreen},
-                      ForcedSize{"FullScreenUnderKWin", WindowManager::kKWin, FullScreen}),
+    ::testing::Values(ForcedSize{"ResizedWithoutWindowManager", WindowManager::Absent, Resize},
+                      ForcedSize{"FullScreenUnderFluxbox", WindowManager::Fluxbox, FullScreen},
+                      ForcedSize{"FullScreenUnderKWin", WindowManager::KWin, FullScreen}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -40,7 +40,7 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
   // there is none, a page stands right the moment it shows; elsewhere it may be placed by a
   // guess first and again once its own frame is told.
   bool TellsFrameBeforeShowing() const {
-    return GetParam() == WindowManager::kOpenbox || GetParam() == WindowManager::kNone;
+    return GetParam() == WindowManager::Openbox || GetParam() == WindowManager::Absent;
   }
 
   bool WaitUntilCentred(XWindowId window) {
@@ -146,15 +146,15 @@ TEST_P(Placement, ADraggedVersionPageStaysWhereItIsDragged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
-                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kFluxbox,
-                                           WindowManager::kKWin, WindowManager::kTwm,
-                                           WindowManager::kNone),
+                         ::testing::Values(WindowManager::Openbox, WindowManager::Fluxbox,
+                                           WindowManager::KWin, WindowManager::Twm,
+                                           WindowManager::Absent),
                          [](const auto& info) { return NameOf(info.param); });
 
 // Moved low, the table takes the help page with it; the page would hang below the screen and is
 // moved up just enough to show all of it.
 TEST(PlacementUnderOpenbox, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEnough) {
-  TableOnDesktop desktop(WindowManager::kOpenbox);
+  TableOnDesktop desktop(WindowManager::Openbox);
   ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
   ASSERT_TRUE(desktop.WaitUntilActive(desktop.table));
   const Rect before = desktop.session.OuterRect(desktop.table);
@@ -177,7 +177,7 @@ TEST(PlacementUnderOpenbox, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEno
 // pixels and the table's layout in logical ones; the two must meet. Within one logical pixel,
 // which is what the halving can leave over.
 TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpenbox) {
-  TableOnDesktop desktop(WindowManager::kOpenbox, {{}, {{"QT_SCALE_FACTOR", "2"}}});
+  TableOnDesktop desktop(WindowManager::Openbox, {{}, {{"QT_SCALE_FACTOR", "2"}}});
   ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
   ASSERT_TRUE(desktop.WaitUntilActive(desktop.table));
   const ScreenSize screen = desktop.session.Screen();

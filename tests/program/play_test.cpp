@@ -59,7 +59,7 @@ class Playing : public ::testing::Test {
   // OPT(O), then the second item, Count_OFF, which has no access letter of its own.
   bool ToggleCountOff() { return desktop.ChooseFromMenu(XK_o, {XK_Down, XK_Return}); }
 
-  TableOnDesktop desktop{WindowManager::kOpenbox};
+  TableOnDesktop desktop{WindowManager::Openbox};
 };
 
 TEST_F(Playing, ARoundByMouseWithAHoldByTheRightButton) {

@@ -73,7 +73,7 @@ class AccessibleDesktop : public ::testing::Test {
     session.PressKey(XK_Return);
   }
 
-  XSession session{WindowManager::kOpenbox};
+  XSession session{WindowManager::Openbox};
   AccessibilityBus bus{session};
   std::optional<VortaneProcess> vortane;
   XWindowId table = 0;

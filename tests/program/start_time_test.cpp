@@ -77,15 +77,15 @@ double TimeToOpenVersionPage(TableOnDesktop& desktop) {
 }
 
 TEST(StartTime, TheTableIsMappedAsSoonUnderAManagerThatNeverTellsTheFrame) {
-  XSession silent(WindowManager::kFluxbox);
-  XSession answering(WindowManager::kOpenbox);
+  XSession silent(WindowManager::Fluxbox);
+  XSession answering(WindowManager::Openbox);
   ExpectAsSoonUnderTheSilentManager([&] { return TimeToMap(silent); },
                                     [&] { return TimeToMap(answering); });
 }
 
 TEST(StartTime, APageOpensAsSoonUnderAManagerThatNeverTellsTheFrame) {
-  TableOnDesktop silent(WindowManager::kFluxbox);
-  TableOnDesktop answering(WindowManager::kOpenbox);
+  TableOnDesktop silent(WindowManager::Fluxbox);
+  TableOnDesktop answering(WindowManager::Openbox);
   ASSERT_NE(silent.table, 0u) << silent.vortane.StandardError();
   ASSERT_NE(answering.table, 0u) << answering.vortane.StandardError();
   ExpectAsSoonUnderTheSilentManager([&] { return TimeToOpenVersionPage(silent); },

@@ -52,8 +52,8 @@ TEST(StartUp, ADisplayWithNoServerBehindItEndsWithOneLineAndCodeOneNotAnAbort) {
 // nonsense: the start gives up on it as on none, and does not hang.
 TEST(StartUp, ADisplayThatNeverAnswersEndsWithOneLineAndCodeOneWithinMoments) {
   for (const testing::SocketBehaviour behaviour :
-       {testing::SocketBehaviour::kSaysNothing, testing::SocketBehaviour::kNeverAccepts,
-        testing::SocketBehaviour::kAnswersGarbage}) {
+       {testing::SocketBehaviour::SaysNothing, testing::SocketBehaviour::NeverAccepts,
+        testing::SocketBehaviour::AnswersGarbage}) {
     SCOPED_TRACE(testing::NameOf(behaviour));
     const testing::HostileXDisplay hostile(behaviour);
     ASSERT_FALSE(hostile.DisplayName().empty());

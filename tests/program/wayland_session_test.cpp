@@ -47,7 +47,7 @@ class WaylandSession : public ::testing::Test {
 };
 
 TEST_F(WaylandSession, TheTableOpensCentredOnTheXServerWhenOneIsReachable) {
-  TableOnDesktop desktop(WindowManager::kOpenbox, {{}, SessionEnvironment()});
+  TableOnDesktop desktop(WindowManager::Openbox, {{}, SessionEnvironment()});
   ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
   const Rect outer = desktop.session.OuterRect(desktop.table);
   EXPECT_EQ(outer.TopLeft(), CentredPlace(desktop.session.Screen(), outer)) << outer;
@@ -55,7 +55,7 @@ TEST_F(WaylandSession, TheTableOpensCentredOnTheXServerWhenOneIsReachable) {
 }
 
 TEST_F(WaylandSession, APlatformThePlayerNamesIsUsedEvenWithAnXServerReachable) {
-  XSession x_server(WindowManager::kOpenbox);
+  XSession x_server(WindowManager::Openbox);
   EnvironmentChanges environment = SessionEnvironment();
   environment["QT_QPA_PLATFORM"] = "wayland";
   VortaneProcess vortane(&x_server, {.arguments = {}, .environment = environment});

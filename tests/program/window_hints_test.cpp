@@ -28,7 +28,7 @@ class FixedTable : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError(); }
 
-  TableOnDesktop desktop{WindowManager::kOpenbox};
+  TableOnDesktop desktop{WindowManager::Openbox};
 };
 
 TEST_F(FixedTable, AsksForOneSizeOnly) {

@@ -203,7 +203,8 @@ TEST_F(SpokenTable, LeavesNoControlOfTheTableWithoutAName) {
 }
 
 TEST(SpokenCardPlace, IsNamedByItsPlaceBeforeTheFirstPicture) {
-  TableWindow fresh;
+  DesktopSound sound(&QApplication::beep);
+  TableWindow fresh(sound);
   for (int slot = 0; slot < kTableSlots; ++slot) {
     SCOPED_TRACE(slot);
     auto& place = *fresh.findChild<QWidget*>(QStringLiteral("pcard(%1)").arg(slot));

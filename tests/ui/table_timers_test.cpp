@@ -17,7 +17,7 @@ constexpr qint64 kCountUpTickMs = 100;
 // The table built and attached; each test loads it when its clock runs.
 class TimedTable : public ::testing::Test, public TableRig<> {
  protected:
-  TimedTable() : TableRig(TableStart::kAttached) {}
+  TimedTable() : TableRig(TableStart::Attached) {}
 
   // The times, in ms after `since` started, of the timer's next `count` timeouts.
   std::vector<qint64> NextTimeouts(const QString& name, int count) {

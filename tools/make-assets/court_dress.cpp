@@ -107,16 +107,14 @@ void DrawJacksTunic(Canvas& canvas, const Figure& figure) {
 
 }  // namespace
 
+// Only the three courts wear a dress, so every rank but the king's and the queen's is the jack's.
 void DrawDress(Canvas& canvas, Rank rank, const Figure& figure) {
-  switch (rank) {
-    case Rank::King:
-      DrawKingsRobe(canvas, figure);
-      break;
-    case Rank::Queen:
-      DrawQueensGown(canvas, figure);
-      break;
-    default:
-      DrawJacksTunic(canvas, figure);
+  if (rank == Rank::King) {
+    DrawKingsRobe(canvas, figure);
+  } else if (rank == Rank::Queen) {
+    DrawQueensGown(canvas, figure);
+  } else {
+    DrawJacksTunic(canvas, figure);
   }
 }
 

@@ -84,30 +84,11 @@ constexpr std::array<Place, 10> kTen = {{{kLeft, kTop},
                                          {kLeft, kBottom},
                                          {kRight, kBottom}}};
 
-std::span<const Place> PipPlaces(Rank rank) {
-  switch (rank) {
-    case Rank::Two:
-      return kTwo;
-    case Rank::Three:
-      return kThree;
-    case Rank::Four:
-      return kFour;
-    case Rank::Five:
-      return kFive;
-    case Rank::Six:
-      return kSix;
-    case Rank::Seven:
-      return kSeven;
-    case Rank::Eight:
-      return kEight;
-    case Rank::Nine:
-      return kNine;
-    case Rank::Ten:
-      return kTen;
-    default:
-      return {};
-  }
-}
+// The pips of each rank, from the ace to the king; the ace and the courts are drawn whole.
+constexpr std::array<std::span<const Place>, kRanksPerSuit> kPipPlaces = {
+    {{}, kTwo, kThree, kFour, kFive, kSix, kSeven, kEight, kNine, kTen, {}, {}, {}}};
+
+std::span<const Place> PipPlaces(Rank rank) { return kPipPlaces[static_cast<std::size_t>(rank)]; }
 
 QRgb InkOf(CardCode code) { return IsRed(code) ? vga::kRed : vga::kBlack; }
 
@@ -162,17 +143,13 @@ void DrawAce(Canvas& canvas, CardCode code) {
 void DrawFace(Canvas& canvas, CardCode code) {
   DrawBlankCard(canvas);
   DrawCornerIndex(canvas, code);
-  switch (RankOf(code)) {
-    case Rank::Ace:
-      DrawAce(canvas, code);
-      break;
-    case Rank::Jack:
-    case Rank::Queen:
-    case Rank::King:
-      DrawCourt(canvas, code);
-      break;
-    default:
-      DrawPips(canvas, code);
+  const Rank rank = RankOf(code);
+  if (rank == Rank::Ace) {
+    DrawAce(canvas, code);
+  } else if (rank >= Rank::Jack) {
+    DrawCourt(canvas, code);
+  } else {
+    DrawPips(canvas, code);
   }
 }
 

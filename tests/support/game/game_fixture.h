@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/recording_view.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane::testing {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/game.h"
-#include "core/settings_store.h"
+#include "tests/support/game/memory_settings_store.h"
 #include "tests/support/game/scripted_random.h"
 
 namespace vortane::testing {

@@ -6,7 +6,7 @@
 
 #include "core/card.h"
 #include "core/game.h"
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 #include "tests/support/game/table_rules.h"
 
 namespace vortane::testing {
@@ -101,10 +101,14 @@ class RandomPlay {
         if (s.RoundPhase != RoundPhase::PhaseCollecting) return balance;
         if (!Pays(s.HandResult)) return AfterStartRound(balance);
         if (s.CountUpOff != 1) return balance;
-        return AfterStartRound(balance + s.PayMultiplier[RowOf(s.HandResult)] * s.BetAmount);
-      default:
-        return balance;
+        return AfterStartRound(balance + s.PayMultiplier[*RowOf(s.HandResult)] * s.BetAmount);
+      case Event::Hold:
+      case Event::IdleTick:
+      case Event::Sound:
+      case Event::Count:
+        break;
     }
+    return balance;
   }
 
   std::string Judge(Event event, const GameSession& before) const {
@@ -123,7 +127,7 @@ class RandomPlay {
   std::string Account(Event event, const GameSession& before) {
     if (event == Event::Draw && before.RoundPhase == RoundPhase::PhaseCollecting &&
         Pays(before.HandResult) && before.CountUpOff != 1) {
-      unpaid_ += before.PayMultiplier[RowOf(before.HandResult)] * before.BetAmount;
+      unpaid_ += before.PayMultiplier[*RowOf(before.HandResult)] * before.BetAmount;
     }
     if (event != Event::CountUpTick) return {};
     if (before.PayoutPending != 0) {

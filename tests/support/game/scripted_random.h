@@ -18,11 +18,6 @@ class ScriptedRandom final : public RandomSource {
 
   // The value whose pick is exactly this card.
   static float ValueFor(CardCode code) { return (code + 0.5f) / kDeckSize; }
-  static ScriptedRandom Picking(const std::vector<CardCode>& codes) {
-    ScriptedRandom random;
-    random.Add(codes);
-    return random;
-  }
   void Add(const std::vector<CardCode>& codes) {
     for (CardCode code : codes) values_.push_back(ValueFor(code));
   }

@@ -25,13 +25,13 @@ namespace vortane::testing {
 // How a local socket that a display client connects to treats it.
 enum class SocketBehaviour : std::uint8_t {
   // A compositor in its smallest form: answers each wl_display.sync with wl_callback.done.
-  kAnswersWaylandSync,
+  AnswersWaylandSync,
   // Its queue of connections is full and nobody takes them.
-  kNeverAccepts,
+  NeverAccepts,
   // The connection is taken, and nothing is ever said on it.
-  kSaysNothing,
+  SaysNothing,
   // A few bytes that begin like an X server's welcome and promise more that never comes.
-  kAnswersGarbage,
+  AnswersGarbage,
 };
 
 inline std::string NameOf(SocketBehaviour behaviour) {
@@ -47,12 +47,12 @@ class LocalServer {
       : behaviour_(behaviour) {
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     listening_ = bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                 listen(listener_, behaviour == SocketBehaviour::kNeverAccepts ? 0 : 16) == 0 &&
+                 listen(listener_, behaviour == SocketBehaviour::NeverAccepts ? 0 : 16) == 0 &&
                  pipe2(stop_.data(), O_CLOEXEC) == 0;
     if (!listening_) return;
-    if (behaviour == SocketBehaviour::kNeverAccepts) {
+    if (behaviour == SocketBehaviour::NeverAccepts) {
       FillQueue(address, length);
-    } else if (behaviour != SocketBehaviour::kSaysNothing) {
+    } else if (behaviour != SocketBehaviour::SaysNothing) {
       server_ = std::thread([this] { Serve(); });
     }
   }
@@ -94,7 +94,7 @@ class LocalServer {
         if (fd < 0) continue;
         held_.push_back(fd);
         watched.push_back({fd, POLLIN, 0});
-        if (behaviour_ == SocketBehaviour::kAnswersGarbage) Garble(fd);
+        if (behaviour_ == SocketBehaviour::AnswersGarbage) Garble(fd);
       }
       for (std::size_t i = 2; i < watched.size(); ++i) {
         if (watched[i].revents != 0) Answer(watched[i]);
@@ -113,7 +113,7 @@ class LocalServer {
       client.events = 0;
       return;
     }
-    if (behaviour_ != SocketBehaviour::kAnswersWaylandSync) return;
+    if (behaviour_ != SocketBehaviour::AnswersWaylandSync) return;
     const std::array<std::uint32_t, 6> reply{sync[2], 12u << 16 | 0, 1, 1, 12u << 16 | 1, sync[2]};
     (void)!send(client.fd, reply.data(), sizeof reply, MSG_NOSIGNAL);
   }

@@ -89,10 +89,6 @@ std::string NameOf(AtspiAccessible* object) {
   return Taken(atspi_accessible_get_name(object, nullptr));
 }
 
-std::string DescriptionOf(AtspiAccessible* object) {
-  return Taken(atspi_accessible_get_description(object, nullptr));
-}
-
 bool HasState(AtspiAccessible* object, int state) {
   // The library keeps states it was told of; this listener is told only of notifications.
   atspi_accessible_clear_cache(object);

@@ -43,7 +43,6 @@ AtspiAccessible* FindApplication(const std::string& name);
 // The caller unrefs it.
 AtspiAccessible* FindDescendant(AtspiAccessible* root, int role, const std::string& name = {});
 std::string NameOf(AtspiAccessible* object);
-std::string DescriptionOf(AtspiAccessible* object);
 // Asked of the program itself, not of what the library kept.
 bool HasState(AtspiAccessible* object, int state);
 

@@ -8,22 +8,24 @@ namespace vortane::testing {
 
 bool TableOnDesktop::KeyboardToTable() {
   switch (window_manager_) {
-    case WindowManager::kNone:
+    case WindowManager::Absent:
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    case WindowManager::kTwm:
+    case WindowManager::Twm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    default: {
-      // A click on the caption, which every window manager here takes as the player's choice.
-      const bool clicked = session.ClickOn(table, [&] {
-        const Rect outer = session.OuterRect(table);
-        return Point{outer.Centre().x, outer.y + 4};
-      });
-      return clicked && session.WaitUntil([&] {
-        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
-      });
-    }
+    case WindowManager::Openbox:
+    case WindowManager::Fluxbox:
+    case WindowManager::KWin:
+      break;
   }
+  // A click on the caption, which every other window manager here takes as the player's choice.
+  const bool clicked = session.ClickOn(table, [&] {
+    const Rect outer = session.OuterRect(table);
+    return Point{outer.Centre().x, outer.y + 4};
+  });
+  return clicked && session.WaitUntil([&] {
+    return session.ActiveWindow() == table && session.KeyboardFocus() == table;
+  });
 }
 
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,

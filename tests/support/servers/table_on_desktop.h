@@ -12,7 +12,7 @@
 
 namespace vortane::testing {
 
-inline constexpr std::string_view kHelpTitle = "VORTANE  HELP";
+inline constexpr char kHelpTitle[] = "VORTANE  HELP";
 inline const std::string kVersionTitle = std::string("VORTANE V") + kVersion;
 // The table's cloth, below the menu bar, in pixels.
 inline constexpr int kFeltWidth = 455;

@@ -27,7 +27,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 VortaneProcess::VortaneProcess(const XSession* session, VortaneRun run)
-    : config_(scratch_.Path() / "config"), runtime_(scratch_.Path() / "runtime") {
+    : config_(scratch_.Path() / "config") {
   EnvironmentChanges environment = SessionEnvironment(session, scratch_.Path());
   for (auto& [name, value] : run.environment) environment[name] = value;
   process_.emplace(

@@ -13,7 +13,7 @@
 namespace vortane::testing {
 
 // The program's caption, by which its table is found on the screen.
-inline constexpr std::string_view kTableTitle = "ヴォルターネ(Vortane:Win32)";
+inline constexpr char kTableTitle[] = "ヴォルターネ(Vortane:Win32)";
 
 struct VortaneRun {
   std::vector<std::string> arguments;
@@ -32,7 +32,6 @@ class VortaneProcess {
 
   // The folder given as XDG_CONFIG_HOME, where the settings file is written.
   const std::filesystem::path& ConfigFolder() const { return config_; }
-  const std::filesystem::path& RuntimeFolder() const { return runtime_; }
   std::filesystem::path SettingsFile() const { return config_ / "ZRW38204.conf"; }
 
   ChildProcess& Process() { return *process_; }
@@ -47,7 +46,6 @@ class VortaneProcess {
  private:
   TempFolder scratch_;
   std::filesystem::path config_;
-  std::filesystem::path runtime_;
   std::optional<ChildProcess> process_;
 };
 

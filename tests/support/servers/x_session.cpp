@@ -60,15 +60,15 @@ struct WindowManagerRun {
 
 WindowManagerRun RunOf(WindowManager window_manager) {
   switch (window_manager) {
-    case WindowManager::kOpenbox:
+    case WindowManager::Openbox:
       return {{"openbox", "--sm-disable"}, {}, {}, {}};
-    case WindowManager::kFluxbox:
+    case WindowManager::Fluxbox:
       // Its style would call a wallpaper setter, which finds none and puts up a message box that
       // takes the keyboard at a moment of its own.
       return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
-    case WindowManager::kTwm:
+    case WindowManager::Twm:
       return {{"twm"}, {}, {}, {}};
-    case WindowManager::kKWin:
+    case WindowManager::KWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
       // screen, which would only slow it down. Without its crash handler, a KWin that loses its
       // server ends, rather than start again on the next server that takes the display's number.
@@ -76,26 +76,28 @@ WindowManagerRun RunOf(WindowManager window_manager) {
               {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
-    default:
-      return {};
+    case WindowManager::Absent:
+      break;
   }
+  return {};
 }
 
 }  // namespace
 
 std::string NameOf(WindowManager window_manager) {
   switch (window_manager) {
-    case WindowManager::kOpenbox:
+    case WindowManager::Openbox:
       return "UnderOpenbox";
-    case WindowManager::kFluxbox:
+    case WindowManager::Fluxbox:
       return "UnderFluxbox";
-    case WindowManager::kTwm:
+    case WindowManager::Twm:
       return "UnderTwm";
-    case WindowManager::kKWin:
+    case WindowManager::KWin:
       return "UnderKWin";
-    default:
-      return "WithoutWindowManager";
+    case WindowManager::Absent:
+      break;
   }
+  return "WithoutWindowManager";
 }
 
 Image::Image(int width, int height, std::vector<Rgb> pixels)
@@ -108,7 +110,7 @@ int Image::Count(Rgb colour) const {
 XSession::XSession(WindowManager window_manager, ScreenSize screen) : screen_(screen) {
   XSetErrorHandler(IgnoreErrors);
   StartXvfb();
-  if (window_manager != WindowManager::kNone) StartWindowManager(window_manager);
+  if (window_manager != WindowManager::Absent) StartWindowManager(window_manager);
 }
 
 XSession::~XSession() {
@@ -334,11 +336,6 @@ void XSession::AskToClose(XWindowId window) {
   event.xclient.format = 32;
   event.xclient.data.l[1] = 2;  // from a pager, as a task bar's close does
   XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(display_, False);
-}
-
-void XSession::GiveKeyboardTo(XWindowId window) {
-  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
   XSync(display_, False);
 }
 

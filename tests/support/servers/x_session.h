@@ -91,7 +91,7 @@ class Image {
 // answers a request for it before the window shows, fluxbox offers that request and never
 // answers it, KWin writes the frame only once the window is on screen, and twm knows no such
 // hints at all: its frame is only the window it puts the window into.
-enum class WindowManager : std::uint8_t { kNone, kOpenbox, kFluxbox, kKWin, kTwm };
+enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm };
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
@@ -136,8 +136,6 @@ class XSession {
   void AskToMove(XWindowId window, Point outer);
   // Asks the window manager to close the window, as its close box does (_NET_CLOSE_WINDOW).
   void AskToClose(XWindowId window);
-  // Gives the window the keyboard, as a window manager would; for a session without one.
-  void GiveKeyboardTo(XWindowId window);
   // The window that has X's keyboard focus.
   XWindowId KeyboardFocus();
   // Whether a client holds the keyboard in an active grab, as an open menu does: told by the

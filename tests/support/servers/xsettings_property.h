@@ -10,19 +10,19 @@
 
 namespace vortane::testing {
 
-enum class ByteOrder : std::uint8_t { kLeastSignificantFirst = 0, kMostSignificantFirst = 1 };
+enum class ByteOrder : std::uint8_t { LeastSignificantFirst = 0, MostSignificantFirst = 1 };
 
 // For the names of tests in either byte order.
 inline std::string NameOf(ByteOrder order) {
-  return order == ByteOrder::kLeastSignificantFirst ? "LeastSignificantFirst"
-                                                    : "MostSignificantFirst";
+  return order == ByteOrder::LeastSignificantFirst ? "LeastSignificantFirst"
+                                                   : "MostSignificantFirst";
 }
 inline void PrintTo(ByteOrder order, std::ostream* out) { *out << NameOf(order); }
 
 // The bytes of an _XSETTINGS_SETTINGS property as a settings owner writes them, entry by entry.
 class XSettingsProperty {
  public:
-  explicit XSettingsProperty(ByteOrder order = ByteOrder::kLeastSignificantFirst) : order_(order) {}
+  explicit XSettingsProperty(ByteOrder order = ByteOrder::LeastSignificantFirst) : order_(order) {}
 
   XSettingsProperty& Integer(std::string_view name, std::int32_t value) {
     Header(0, name);
@@ -64,7 +64,7 @@ class XSettingsProperty {
   void Card32(std::uint32_t number) { Number(number, 4); }
   void Number(std::uint32_t number, int size) {
     for (int i = 0; i < size; ++i) {
-      const int place = order_ == ByteOrder::kMostSignificantFirst ? size - 1 - i : i;
+      const int place = order_ == ByteOrder::MostSignificantFirst ? size - 1 - i : i;
       entries_.push_back(static_cast<std::uint8_t>(number >> (8 * place)));
     }
   }

@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "tests/support/game/game_rig.h"
-#include "ui/table_window.h"
+#include "tests/support/game/memory_settings_store.h"
+#include "tests/support/game/scripted_random.h"
+#include "ui/played_table.h"
 
 namespace vortane::testing {
 
@@ -52,21 +53,26 @@ class TableControls {
 
 // How far a table rig goes in its start: the game attached to the window, or also loaded as the
 // program loads it.
-enum class TableStart : std::uint8_t { kAttached, kLoaded };
+enum class TableStart : std::uint8_t { Attached, Loaded };
 
-// The game on the real table window: built, given its game and, unless told otherwise, loaded;
-// not yet shown. Random and TimeOfDay are the generator and the clock behind the deals, Store
-// keeps the options.
+// The game on the real table window, put together as the program puts it: built, given its
+// game and, unless told otherwise, loaded; not yet shown. Random and TimeOfDay are the generator
+// and the clock behind the deals, Store keeps the options.
 template <typename Random = ScriptedRandom, typename TimeOfDay = FixedClock,
           typename Store = MemorySettingsStore>
-struct TableRig : GameRig<TableWindow, Random, TimeOfDay, Store>, TableControls {
-  explicit TableRig(TableStart start = TableStart::kLoaded) {
-    window.Attach(this->game);
-    if (start == TableStart::kLoaded) window.Load();
+struct TableRig : TableControls {
+  explicit TableRig(TableStart start = TableStart::Loaded) {
+    if (start == TableStart::Loaded) window.Load();
   }
 
-  // The window is the game's view.
-  TableWindow& window = this->view;
+  const GameSession& session() const { return game.session(); }
+
+  Random random;
+  TimeOfDay clock;
+  Store store;
+  PlayedTable played{random, clock, store};
+  TableWindow& window = played.window;
+  Game& game = played.game;
 
  protected:
   QWidget& Table() override { return window; }

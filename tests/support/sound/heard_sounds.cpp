@@ -1,4 +1,4 @@
-#include "tests/desktop/heard_sounds.h"
+#include "tests/support/sound/heard_sounds.h"
 
 #include <cstdlib>
 

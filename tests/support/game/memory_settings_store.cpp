@@ -1,4 +1,4 @@
-#include "core/settings_store.h"
+#include "tests/support/game/memory_settings_store.h"
 
 namespace vortane {
 

@@ -1,76 +1,25 @@
-#include "ui/table_announcer.h"
+#include "core/table_announcer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/recording_view.h"
-#include "core/settings_store.h"
-#include "tests/support/game/scripted_random.h"
+#include "tests/support/game/game_rig.h"
+#include "tests/support/game/recording_view.h"
 
 namespace vortane::testing {
 namespace {
 
-// The headless table, telling the announcer every call that the window tells it.
-class AnnouncedView final : public TableView {
- public:
-  void ShowCredit(std::int64_t n) override {
-    table.ShowCredit(n);
-    announcer.ShowCredit(n);
-  }
-  void ShowBet(std::int16_t n) override {
-    table.ShowBet(n);
-    announcer.ShowBet(n);
-  }
-  void ShowPayAmount(int row, std::int32_t n) override { table.ShowPayAmount(row, n); }
-  void ShowCardFace(int slot, CardCode code) override {
-    table.ShowCardFace(slot, code);
-    announcer.ShowCardFace(slot, code);
-  }
-  void ShowCardBack(int slot) override {
-    table.ShowCardBack(slot);
-    announcer.ShowCardBack(slot);
-  }
-  void ShowHoldMarker(int slot, HoldMark held) override {
-    table.ShowHoldMarker(slot, held);
-    announcer.ShowHoldMarker(slot, held);
-  }
-  void ShowBanner(std::string_view text, BannerScheme scheme) override {
-    table.ShowBanner(text, scheme);
-    announcer.ShowBanner(text, scheme);
-  }
-  void EnableButton(Button button, Switch on) override {
-    table.EnableButton(button, on);
-    announcer.EnableButton(button, on);
-  }
-  void FocusDraw() override { table.FocusDraw(); }
-  void RepaintDraw() override { table.RepaintDraw(); }
-  void RunTimer(Timer timer, Switch on) override {
-    table.RunTimer(timer, on);
-    announcer.RunTimer(timer, on);
-  }
-  void ShowIdleFrame(int frame) override { table.ShowIdleFrame(frame); }
-  void Beep() override { table.Beep(); }
-  void SetMenuCheck(MenuItem item, Switch on) override { table.SetMenuCheck(item, on); }
-  bool MenuChecked(MenuItem item) override { return table.MenuChecked(item); }
-
-  RecordingView table;
-  TableAnnouncer announcer;
-};
-
 // A started game whose every event is followed by what a screen reader is told of it.
-class AnnouncedGame : public ::testing::Test {
+class AnnouncedGame : public ::testing::Test, public GameRig<RecordingView> {
  protected:
   AnnouncedGame() {
+    game.events().Listen(announcer);
     game.Form1_Load();
-    // The table says nothing of its start-up: the screen reader reads the new window itself.
-    view.announcer.TakeMessage();
   }
 
-  std::string Said() { return view.announcer.TakeMessage(); }
-  const GameSession& session() const { return game.session(); }
+  std::string Said() { return announcer.TakeMessage(); }
   std::string ClickDrawPicking(const std::vector<CardCode>& codes) {
     random.Add(codes);
     game.DRAW_Click();
@@ -87,7 +36,7 @@ class AnnouncedGame : public ::testing::Test {
   // Every message of a count-up, one per tick, until Timer1 stops.
   std::vector<std::string> CountUp() {
     std::vector<std::string> messages;
-    while (view.table.Running(Timer::Timer1)) {
+    while (view.Running(Timer::Timer1)) {
       game.Timer1_Timer();
       messages.push_back(Said());
     }
@@ -101,11 +50,8 @@ class AnnouncedGame : public ::testing::Test {
     ClickDrawPicking({17, 30, 7});
   }
 
-  AnnouncedView view;
-  ScriptedRandom random;
-  FixedClock clock;
-  MemorySettingsStore store;
-  Game game{view, random, clock, store};
+  int news_waiting = 0;
+  TableAnnouncer announcer{[this] { ++news_waiting; }};
 };
 
 TEST_F(AnnouncedGame, SaysTheNewBetAndCreditAfterEachBetButton) {
@@ -222,6 +168,39 @@ TEST_F(AnnouncedGame, SaysADealAfterANewGameInTheMiddleOfARound) {
   EXPECT_EQ(Said(), "new game, bet 1, credit 49");
   EXPECT_EQ(ClickDrawPicking({1, 16, 31, 46, 10}),
             "two of clubs, four of diamonds, six of hearts, eight of spades, jack of clubs");
+}
+
+// NEW_GAME leaves a held card of the broken-off hand held; the deal releases it with the rest of
+// the old hand, and none of that is news.
+TEST_F(AnnouncedGame, SaysNothingOfTheOldHandsHoldsAtTheDealAfterANewGame) {
+  ClickDrawPicking({0, 15, 30, 45, 8});
+  Press(0);
+  game.MENU_NEW_Click();
+  Said();
+  EXPECT_EQ(ClickDrawPicking({2, 17, 32, 47, 11}),
+            "three of clubs, five of diamonds, seven of hearts, nine of spades, queen of clubs");
+}
+
+TEST_F(AnnouncedGame, SaysNothingOfTheStartUpNorOfTheIdleAnimationNorOfAnOption) {
+  EXPECT_EQ(news_waiting, 0);
+  game.tvv_Timer();
+  game.Sound_OFF_Click();
+  EXPECT_EQ(news_waiting, 0);
+  EXPECT_EQ(Said(), "");
+}
+
+// The speaker hears of news once per message, however many sentences the event makes.
+TEST_F(AnnouncedGame, TellsThatNewsIsWaitingOncePerMessage) {
+  game.Count_OFF_Click();
+  PlayToTwoPair();
+  news_waiting = 0;
+  game.DRAW_Click();
+  EXPECT_EQ(news_waiting, 1);
+  game.betup_Click();
+  EXPECT_EQ(news_waiting, 1) << "a message not yet taken";
+  Said();
+  game.betup_Click();
+  EXPECT_EQ(news_waiting, 2);
 }
 
 }  // namespace

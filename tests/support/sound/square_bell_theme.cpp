@@ -1,4 +1,4 @@
-#include "tests/desktop/square_bell_theme.h"
+#include "tests/support/sound/square_bell_theme.h"
 
 #include <cstdint>
 #include <cstdlib>

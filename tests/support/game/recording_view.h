@@ -26,7 +26,7 @@ class RecordingView final : public TableView {
     std::array<int, kTableSlots> card_place{kNoPicture, kNoPicture, kNoPicture, kNoPicture,
                                             kNoPicture};
     std::array<bool, kTableSlots> held{};
-    std::array<bool, kButtonCount> enabled{true, true, false};
+    std::array<bool, kButtonCount> enabled = EnabledAtStart();
     std::array<bool, kTimerCount> running{};
     std::array<bool, kMenuItemCount> checked{};
     int idle_frame = kNoFrame;
@@ -63,6 +63,13 @@ class RecordingView final : public TableView {
   bool LogIs(const std::vector<std::string>& calls) const { return log_ == calls; }
 
  private:
+  static constexpr std::array<bool, kButtonCount> EnabledAtStart() {
+    std::array<bool, kButtonCount> enabled{};
+    for (int button = 0; button < kButtonCount; ++button) {
+      enabled[button] = vortane::EnabledAtStart(static_cast<Button>(button)) == Switch::On;
+    }
+    return enabled;
+  }
   template <typename E>
   static constexpr std::size_t Index(E e) {
     return static_cast<std::size_t>(e);

@@ -1,6 +1,8 @@
-#include "core/recording_view.h"
+#include "tests/support/game/recording_view.h"
 
 #include <string_view>
+
+#include "core/enum_names.h"
 
 namespace vortane {
 namespace {

@@ -1,0 +1,73 @@
+// The bell's hand-over to the sound's own thread, with a bell that plays nothing and writes down
+// what it was asked: which theme, how many bells, and what rings when the server cannot play one.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtTest/QTest>
+#include <optional>
+
+#include "desktop/desktop_sound.h"
+#include "tests/support/sound/recorded_bell.h"
+
+namespace vortane::testing {
+namespace {
+
+class SoundThread : public ::testing::Test {
+ protected:
+  // No X server to name a sound theme: the desktop's default theme is played.
+  SoundThread() {
+    fallback_bells = 0;
+    qunsetenv("DISPLAY");
+    QGuiApplication::setApplicationDisplayName("vortane");
+    QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");
+    sound.emplace([] { ++fallback_bells; }, record.Maker());
+  }
+  // A bell still held would keep the thread past the record.
+  ~SoundThread() override {
+    record.Release();
+    sound.reset();
+  }
+
+  // Each bell the fallback rang, on the event thread.
+  static inline int fallback_bells = 0;
+  BellRecord record;
+  std::optional<DesktopSound> sound;
+};
+
+TEST_F(SoundThread, MakesTheBellOnlyAtTheFirstRingAndNamesTheProgramToTheServer) {
+  EXPECT_EQ(record.bells_made(), 0) << "a game without a win talks to no sound server";
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(1));
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(2));
+  EXPECT_EQ(record.bells_made(), 1);
+  EXPECT_EQ(record.application(), "vortane io.github.vortane.Vortane");
+  EXPECT_EQ(record.themes(), (std::vector<std::string>{"freedesktop", "freedesktop"}));
+}
+
+TEST_F(SoundThread, RingsTheFallbackOnTheEventThreadForEachBellThatCouldNotBePlayed) {
+  record.Plays(false);
+  for (int bell = 1; bell <= 3; ++bell) {
+    sound->Ring();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fallback_bells == bell; })) << bell;
+  }
+  EXPECT_EQ(record.themes().size(), 3u);
+}
+
+// A server that comes back after a pause plays one bell for all those asked for meanwhile, not a
+// burst of them.
+TEST_F(SoundThread, BellsAskedForWhileOneIsPlayingMakeOneBell) {
+  record.Hold();
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(1));
+  for (int bell = 0; bell < 5; ++bell) sound->Ring();
+  record.Release();
+  ASSERT_TRUE(record.WaitForBells(2));
+  sound.reset();
+  EXPECT_EQ(record.themes().size(), 2u);
+  EXPECT_EQ(fallback_bells, 0);
+}
+
+}  // namespace
+}  // namespace vortane::testing
