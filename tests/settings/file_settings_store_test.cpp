@@ -175,6 +175,44 @@ TEST_F(FileSettingsStoreTest, AFileNearTheLimitTakesTheTogglesAndNeverGrowsPastW
   EXPECT_EQ(Read("SOUND"), "1");
 }
 
+// The limit is on what the file may hold: a toggle that brings it exactly there is written, one
+// that would take it a byte past is not.
+TEST_F(FileSettingsStoreTest, AToggleThatBringsTheFileExactlyToTheLimitIsWritten) {
+  const QByteArray ours = "[VORTANE]\nSOUND=1\n";
+  const QByteArray added = "COUNT=1\n";
+  for (const qint64 past : {0, 1}) {
+    SCOPED_TRACE(past);
+    QByteArray before = ours + "[OTHER]\nLAST=";
+    before += QByteArray(kSettingsFileLimit + past - added.size() - before.size() - 1, 'z') + "\n";
+    PutFile(before);
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    const QByteArray after = FileBytes();
+    if (past == 0) {
+      EXPECT_EQ(after, ours + added + before.mid(ours.size()));
+      EXPECT_EQ(after.size(), kSettingsFileLimit);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
+// Only the player may look into the folders the game makes for its settings.
+TEST_F(FileSettingsStoreTest, TheConfigurationFoldersTheGameMakesAreThePlayersAlone) {
+  const testing::SavedConfigLocation saved;
+  ASSERT_TRUE(qputenv("XDG_CONFIG_HOME", testing::InConfigFolder("made/config").toUtf8()));
+  // What the player's own umask would leave open to others.
+  const mode_t umask_before = umask(022);
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  umask(umask_before);
+  for (const char* folder : {"made", "made/config"}) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(QFileInfo(testing::InConfigFolder(folder)).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+  }
+  EXPECT_TRUE(QFileInfo::exists(testing::InConfigFolder("made/config/ZRW38204.conf")));
+}
+
 // A settings file kept with the player's other dotfiles: the files beside it are the player's,
 // whatever they are named, and only what the game itself left from a write cut short goes.
 TEST_F(FileSettingsStoreTest, ALinkedFileKeepsThePlayersFilesBesideItsTarget) {

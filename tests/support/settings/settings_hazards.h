@@ -173,8 +173,9 @@ inline const std::array<SettingsHazard, 13>& SettingsHazards() {
        [] {
          return PutFileAt(kSettingsFileName, kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.vortane-new-AbCdEf", kBothOn) &&
-                PutOldFileAt("ZRW38204.conf.vortane-new-qW3rT9", "[VORTANE]\nSOU") &&
+                PutFileMadeAgo("ZRW38204.conf.vortane-new-qW3rT9", "[VORTANE]\nSOU", 120) &&
                 PutFileAt("ZRW38204.conf.vortane-new-JustNw", "[VORTANE]\n") &&
+                PutFileMadeAgo("ZRW38204.conf.vortane-new-HalfMn", "[VORTANE]\n", 30) &&
                 PutOldFileAt("ZRW38204.conf.vortane-new-AbCdE", kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.backup", "[VORTANE]\nSOUND=0\n") &&
