@@ -260,10 +260,12 @@ TEST_F(FileSettingsStoreTest, AToggleKeepsEveryOtherLineOfTheFileByteForByte) {
       "; kept by hand\r\n[OTHER]\r\n  SPACED  =  out  \r\nTRAILING=cr\r\r\n\r\n"
       "[VORTANE]\r\n# note\r\nSOUND = 0\r\nX=\xe9t\xe9";
   PutFile(before);
-  FileSettingsStore store;
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
-  store.WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  {
+    FileSettingsStore store;
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    store.WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  }
   QByteArray after = before;
   after.replace("SOUND = 0\r\n", "SOUND=1\r\n");
   EXPECT_EQ(FileBytes(), after + "\nCOUNT=1\n");
@@ -302,26 +304,13 @@ TEST_F(FileSettingsStoreTest, AConfigurationFolderWhoseNameIsNotTextIsReadAndWri
 }
 
 TEST_F(FileSettingsStoreTest, AWriteKeepsWhatAnotherGameWroteMeanwhile) {
-  FileSettingsStore store;
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
-  PutFile("[VORTANE]\nSOUND=1\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  {
+    FileSettingsStore store;
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    PutFile("[VORTANE]\nSOUND=1\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  }
   EXPECT_EQ(FileBytes(), "[VORTANE]\nSOUND=0\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
-}
-
-TEST_F(FileSettingsStoreTest, AWriteWhileAnotherGameHoldsTheLockIsDroppedAndTheNextOneLands) {
-  PutFile("[VORTANE]\nSOUND=1\n");
-  QLockFile other_game(FilePath() + ".lock");
-  ASSERT_TRUE(other_game.tryLock());
-  FileSettingsStore store;
-  const auto took = testing::TimeWithoutHanging(
-      [&] { other_game.unlock(); }, [&] { store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0"); });
-  EXPECT_LT(took, testing::kHangBound);
-  EXPECT_EQ(Read("SOUND"), "1");
-
-  other_game.unlock();
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
-  EXPECT_EQ(Read("SOUND"), "0");
 }
 
 // The options through the real store, as the game uses them across a restart.
@@ -346,6 +335,40 @@ TEST_F(OptionsOnDisk, AToggleIsReadBackAfterARestart) {
   EXPECT_TRUE(second.view.Checked(MenuItem::Count_OFF));
   EXPECT_EQ(second.game.session().CountUpOff, 1);
   EXPECT_FALSE(second.view.Checked(MenuItem::Sound_OFF));
+}
+
+// Toggles made while another game's write holds the lock cost the player no wait beyond a moment,
+// and the last of them reaches the file once the lock is free, at the latest as the game ends.
+TEST_F(OptionsOnDisk, TogglesWhileAnotherGameHoldsTheLockReachTheFileAsTheGameEnds) {
+  PutFile("[VORTANE]\nSOUND=1\n");
+  QLockFile other_game(FilePath() + ".lock");
+  ASSERT_TRUE(other_game.tryLock());
+  bool checked = true;
+  {
+    Table table;
+    ASSERT_TRUE(table.view.Checked(MenuItem::Sound_OFF));
+    for (int toggle = 0; toggle < 3; ++toggle) {
+      const auto took = testing::TimeWithoutHanging([&] { other_game.unlock(); },
+                                                    [&] { table.game.Sound_OFF_Click(); });
+      EXPECT_LT(took, testing::kHangBound);
+    }
+    EXPECT_EQ(Read("SOUND"), "1") << "the other game still holds the lock";
+    checked = table.view.Checked(MenuItem::Sound_OFF);
+    EXPECT_FALSE(checked);
+    other_game.unlock();
+  }
+  EXPECT_EQ(Read("SOUND"), checked ? "1" : "0") << "the file agrees with the mark";
+}
+
+TEST_F(OptionsOnDisk, AFileBeginningWithAByteOrderMarkShowsItsOptionAndKeepsTheMark) {
+  PutFile("\xEF\xBB\xBF[VORTANE]\r\nSOUND=1\r\n");
+  {
+    Table table;
+    EXPECT_TRUE(table.view.Checked(MenuItem::Sound_OFF));
+    EXPECT_EQ(table.game.session().SoundOff, 1);
+    table.game.Count_OFF_Click();
+  }
+  EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF[VORTANE]\r\nSOUND=1\r\nCOUNT=1\r\n");
 }
 
 TEST_F(OptionsOnDisk, AFolderWhereTheFileShouldBeLeavesTheOptionsWorkingInMemory) {

@@ -87,8 +87,8 @@ inline QByteArray AMegabyteOfSettings() {
   return text;
 }
 
-inline const std::array<SettingsHazard, 13>& SettingsHazards() {
-  static const std::array<SettingsHazard, 13> hazards{{
+inline const std::array<SettingsHazard, 15>& SettingsHazards() {
+  static const std::array<SettingsHazard, 15> hazards{{
       {"AnEmptyLockJustLeftByACrash",
        [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
        true,
@@ -185,6 +185,22 @@ inline const std::array<SettingsHazard, 13>& SettingsHazards() {
        true,
        kSettingsFileName,
        {"ZRW38204.conf.vortane-new-AbCdEf", "ZRW38204.conf.vortane-new-qW3rT9"},
+       nullptr},
+      {"AFileThePlayerMadeReadOnly",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) &&
+                QFile::setPermissions(InConfigFolder(kSettingsFileName),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
+       true,
+       nullptr,
+       {},
+       nullptr},
+      {"AByteOrderMarkBeforeTheFirstLine",
+       [] { return PutFileAt(kSettingsFileName, QByteArray("\xEF\xBB\xBF") + kBothOn); },
+       true,
+       kSettingsFileName,
+       {},
        nullptr},
       {"ALinkBesideThePlayersOwnFiles",
        [] {
