@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -130,13 +131,28 @@ SettingsWriter::~SettingsWriter() {
   }
 }
 
+bool SettingsWriter::StartThread() {
+  try {
+    thread_ = std::thread(WriteWhileWanted, wanted_, folder_);
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 void SettingsWriter::Write(std::string_view application, std::string_view section,
                            std::string_view key, std::string_view text) {
   std::unique_lock lock(wanted_->mutex);
   const EntryName name{application, section, key};
   const std::uint64_t number = ++wanted_->choices_made;
   wanted_->choices[name] = {std::string(text), number};
-  if (!thread_.joinable()) thread_ = std::thread(WriteWhileWanted, wanted_, folder_);
+  if (!thread_.joinable() && !StartThread()) {
+    // Without a thread of its own, the write is tried once, here; what another game holds up is
+    // tried again with the next toggle.
+    const Choices taken = wanted_->choices;
+    Settle(wanted_->choices, taken, WriteChoices(folder_, taken));
+    return;
+  }
   wanted_->changed.notify_all();
   wanted_->changed.wait_for(lock, kToggleWait, [&] {
     const auto waiting = wanted_->choices.find(name);

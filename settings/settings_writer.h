@@ -26,6 +26,9 @@ class SettingsWriter {
              std::string_view text);
 
  private:
+  // Whether the thread runs now: the system may have no thread to spare.
+  bool StartThread();
+
   const QByteArray folder_;
   // Shared with the thread, which may outlive the writer should the disk hold a write up for
   // longer than the end of the game may wait.

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +138,37 @@ TEST_F(FileSettingsStoreTest, AFileThePlayerMayWriteButNotReadKeepsWhatItHolds) 
       [] { FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1"); });
   ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(FileBytes(), kept);
+}
+
+// A player whose processes may start no more threads still has the toggle written, at once. The
+// superuser may always start one, so the toggle is made as another player.
+TEST_F(FileSettingsStoreTest, AToggleIsWrittenWhenNoThreadCanBeStarted) {
+  PutFile("[VORTANE]\nSOUND=0\n");
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(QFile::encodeName(FilePath()).constData(), kNobody, kNobody), 0);
+    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFileDevice::Permissions(0x7777)));
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool player = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
+                                           setuid(kNobody) == 0);
+    const rlimit no_more{0, 0};
+    if (!player || setrlimit(RLIMIT_NPROC, &no_more) != 0) _exit(2);
+    // Whatever happens, the child leaves the test program's run to the parent.
+    try {
+      FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the toggle ended the game";
+  EXPECT_EQ(Read("SOUND"), "1");
 }
 
 // A write takes the old file's permissions rather than the usual ones for a new file.
