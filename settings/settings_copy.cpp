@@ -127,6 +127,8 @@ Replacement SwapWithReadFile(int folder, const QByteArray& copy, const QByteArra
     unlinkat(folder, copy.constData(), 0);
     return Replacement::kDone;
   }
+  // Only our own copy goes: should yet another save have come in the microseconds between the two
+  // trades, what bears the copy's name then is not ours.
   if (renameat2(folder, copy.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0 &&
       IsStillThere(folder, copy, ours)) {
     unlinkat(folder, copy.constData(), 0);
