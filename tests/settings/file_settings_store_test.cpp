@@ -2,16 +2,22 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "settings/settings_file.h"
@@ -140,6 +146,36 @@ TEST_F(FileSettingsStoreTest, AFileThePlayerMayWriteButNotReadKeepsWhatItHolds) 
   EXPECT_EQ(FileBytes(), kept);
 }
 
+// Runs a game's toggles in a child that prepare makes ready, so that what the child changes about
+// itself ends with it.
+::testing::AssertionResult ToggledInAChild(const std::function<bool()>& prepare,
+                                           const std::function<void()>& toggle) {
+  const pid_t child = fork();
+  if (child < 0) return ::testing::AssertionFailure() << "no child";
+  if (child == 0) {
+    if (!prepare()) _exit(2);
+    // Whatever happens, the child leaves the test program's run to the parent.
+    try {
+      toggle();
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    return ::testing::AssertionFailure() << "the child did not end by itself";
+  }
+  switch (WEXITSTATUS(status)) {
+    case 0:
+      return ::testing::AssertionSuccess();
+    case 2:
+      return ::testing::AssertionFailure() << "the child could not be made ready";
+    default:
+      return ::testing::AssertionFailure() << "the toggle ended the game";
+  }
+}
+
 // A player whose processes may start no more threads still has the toggle written, at once. The
 // superuser may always start one, so the toggle is made as another player.
 TEST_F(FileSettingsStoreTest, AToggleIsWrittenWhenNoThreadCanBeStarted) {
@@ -149,26 +185,44 @@ TEST_F(FileSettingsStoreTest, AToggleIsWrittenWhenNoThreadCanBeStarted) {
     ASSERT_EQ(chown(QFile::encodeName(FilePath()).constData(), kNobody, kNobody), 0);
     ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFileDevice::Permissions(0x7777)));
   }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const auto as_a_player_without_threads = [] {
     const bool player = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
                                            setuid(kNobody) == 0);
     const rlimit no_more{0, 0};
-    if (!player || setrlimit(RLIMIT_NPROC, &no_more) != 0) _exit(2);
-    // Whatever happens, the child leaves the test program's run to the parent.
-    try {
-      FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
-    } catch (...) {
-      _exit(3);
-    }
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the toggle ended the game";
+    return player && setrlimit(RLIMIT_NPROC, &no_more) == 0;
+  };
+  EXPECT_TRUE(ToggledInAChild(as_a_player_without_threads, [] {
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  }));
   EXPECT_EQ(Read("SOUND"), "1");
+}
+
+// As on a file system that can neither rename without replacing nor trade two names, as some
+// network file systems: the system refuses renames that ask for either.
+bool RefuseRenamesWithFlags() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST_F(FileSettingsStoreTest, AFileSystemWithoutRenamesThatKeepOrTradeStillTakesTheToggles) {
+  EXPECT_TRUE(ToggledInAChild(&RefuseRenamesWithFlags, [] {
+    // The first makes the file, the second replaces it.
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  }));
+  EXPECT_EQ(FileBytes(), "[VORTANE]\nSOUND=1\nCOUNT=1\n");
+  const QStringList left =
+      QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left.join(", ").toStdString(), "ZRW38204.conf") << "no copy is left";
 }
 
 // A write takes the old file's permissions rather than the usual ones for a new file.
