@@ -41,9 +41,9 @@ std::optional<QByteArray> ReadOpenedFile(int handle, struct stat& status) {
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 std::optional<SettingsPlace> PlaceOf(const QByteArray& file) {
-  std::optional<OpenFolder> folder = OpenFolder::At(FolderOf(file));
-  if (!folder) return {};
-  return SettingsPlace{std::move(*folder), NameOf(file)};
+  const int folder = open(FolderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return {};
+  return SettingsPlace{OpenHandle(folder), NameOf(file)};
 }
 
 }  // namespace
@@ -66,15 +66,9 @@ bool MakeFolder(const QByteArray& folder) {
   return mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
 }
 
-std::optional<OpenFolder> OpenFolder::At(const QByteArray& path) {
-  const int handle = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return {};
-  return OpenFolder(handle);
-}
+OpenHandle::OpenHandle(OpenHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
 
-OpenFolder::OpenFolder(OpenFolder&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
-
-OpenFolder::~OpenFolder() {
+OpenHandle::~OpenHandle() {
   if (handle_ >= 0) close(handle_);
 }
 
@@ -100,9 +94,9 @@ std::optional<CurrentFile> ReadCurrentFile(const SettingsPlace& place) {
   if (handle < 0) {
     return errno == ENOENT ? std::optional<CurrentFile>(CurrentFile{}) : std::nullopt;
   }
-  CurrentFile current{std::make_optional<struct stat>(), {}};
+  CurrentFile current{
+      std::make_optional<struct stat>(), {}, std::make_optional<OpenHandle>(handle)};
   std::optional<QByteArray> bytes = ReadOpenedFile(handle, *current.status);
-  close(handle);
   if (!bytes) return {};
   current.bytes = std::move(*bytes);
   return current;

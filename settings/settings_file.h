@@ -25,26 +25,25 @@ std::optional<QByteArray> ReadSettingsFile(const QByteArray& path);
 // there now.
 bool MakeFolder(const QByteArray& folder);
 
-// A folder held open. Every step of one write works inside the folder it opened, so that what
-// it read in one folder is never put into another that has been renamed or linked in its place
-// meanwhile.
-class OpenFolder {
+// A file or a folder held open, and closed when this goes.
+class OpenHandle {
  public:
-  static std::optional<OpenFolder> At(const QByteArray& path);
-  OpenFolder(OpenFolder&& other) noexcept;
-  OpenFolder& operator=(OpenFolder&&) = delete;
-  ~OpenFolder();
+  explicit OpenHandle(int handle) : handle_(handle) {}
+  OpenHandle(OpenHandle&& other) noexcept;
+  OpenHandle& operator=(OpenHandle&&) = delete;
+  ~OpenHandle();
 
   int handle() const { return handle_; }
 
  private:
-  explicit OpenFolder(int handle) : handle_(handle) {}
   int handle_;
 };
 
-// Where a write puts the settings: a name in a folder held open.
+// Where a write puts the settings: a name in a folder held open. Every step of one write works
+// inside that folder, so that what it read in one folder is never put into another that has
+// been renamed or linked in its place meanwhile.
 struct SettingsPlace {
-  OpenFolder folder;
+  OpenHandle folder;
   QByteArray name;
 };
 
@@ -58,6 +57,9 @@ struct CurrentFile {
   // The file's status as it was read; nothing when there was no file.
   std::optional<struct stat> status;
   QByteArray bytes;
+  // The file stays open until it is replaced, so that no file made meanwhile can have its
+  // number and pass for it.
+  std::optional<OpenHandle> held;
 };
 
 // The file at place as it stands now; nothing when something is there that cannot be read

@@ -70,8 +70,8 @@ class SettingsNeighbours : public ::testing::Test {
 
 // Another program that saves the shared file as many do: it reads it, sets its own line, writes
 // a finished copy, deletes the file and moves the copy in, so that for a moment there is no file.
-// Before each save it looks for its own line and the game's, which were both there from the
-// start.
+// Before each save it looks for its own line as it last saved it, and for the game's line; both
+// were there from the start.
 class DeleteAndMoveSaver {
  public:
   static constexpr auto kBetweenSaves = std::chrono::milliseconds(1);
@@ -91,13 +91,13 @@ class DeleteAndMoveSaver {
     if (thread_.joinable()) thread_.join();
   }
   int saves() const { return saves_; }
-  int own_lines_lost() const { return own_lines_lost_; }
+  int own_saves_undone() const { return own_saves_undone_; }
   int game_lines_lost() const { return game_lines_lost_; }
 
  private:
   void SaveOnce() {
     const QByteArray bytes = BytesOf(file_);
-    if (!ValueIn(bytes, "OTHER", "SAVED")) ++own_lines_lost_;
+    if (ValueIn(bytes, "OTHER", "SAVED") != std::to_string(saves_)) ++own_saves_undone_;
     if (!ValueIn(bytes, "VORTANE", "SOUND")) ++game_lines_lost_;
     auto settings = SettingsText::Parse(std::string_view(bytes.constData(), bytes.size()));
     if (!settings) settings = SettingsText::Parse("");
@@ -115,7 +115,7 @@ class DeleteAndMoveSaver {
   const QString file_;
   std::atomic<bool> stop_ = false;
   std::atomic<int> saves_ = 0;
-  std::atomic<int> own_lines_lost_ = 0;
+  std::atomic<int> own_saves_undone_ = 0;
   std::atomic<int> game_lines_lost_ = 0;
   std::thread thread_;
 };
@@ -129,7 +129,7 @@ TEST_F(SettingsNeighbours, AProgramThatDeletesAndMovesInItsCopyKeepsItsLineAndOu
     toggles = ToggleForAWhile(store);
     saver.Stop();
     EXPECT_GT(saver.saves(), 100);
-    EXPECT_EQ(saver.own_lines_lost(), 0) << "of " << saver.saves() << " saves";
+    EXPECT_EQ(saver.own_saves_undone(), 0) << "of " << saver.saves() << " saves";
     EXPECT_EQ(saver.game_lines_lost(), 0) << "of " << saver.saves() << " saves";
     // The saver may have put back what it read before our last toggle; the next one lands.
     Toggle(store, ++toggles);
