@@ -106,30 +106,31 @@ Replacement PutInEmptyPlace(int folder, const QByteArray& copy, const QByteArray
 }
 
 // The copy and the file trade names in one step; the old file then goes if it is the one that was
-// read, and is put back otherwise, since another program saved it in between.
+// read, and is put back otherwise, since another program saved it in between. The file is looked
+// at once more just before, so that one saved during the write is not traded away even briefly.
 Replacement SwapWithReadFile(int folder, const QByteArray& copy, const QByteArray& name,
                              const struct stat& read, const struct stat& ours) {
+  if (!IsStillThere(folder, name, read)) {
+    unlinkat(folder, copy.constData(), 0);
+    return Replacement::kFileChanged;
+  }
   if (renameat2(folder, copy.constData(), folder, name.constData(), RENAME_EXCHANGE) != 0) {
-    Replacement outcome = errno == ENOENT ? Replacement::kFileChanged : Replacement::kFailed;
-    // A file system that cannot trade names: the file is looked at once more just before the
-    // copy replaces it.
-    if (errno == EINVAL) {
-      if (!IsStillThere(folder, name, read)) {
-        outcome = Replacement::kFileChanged;
-      } else if (renameat(folder, copy.constData(), folder, name.constData()) == 0) {
-        return Replacement::kDone;
-      }
+    // A file system that cannot trade names takes the copy over the file just looked at.
+    const int refused = errno;
+    if (refused == EINVAL && renameat(folder, copy.constData(), folder, name.constData()) == 0) {
+      return Replacement::kDone;
     }
     unlinkat(folder, copy.constData(), 0);
-    return outcome;
+    return refused == ENOENT ? Replacement::kFileChanged : Replacement::kFailed;
   }
   if (IsStillThere(folder, copy, read)) {
     unlinkat(folder, copy.constData(), 0);
     return Replacement::kDone;
   }
-  // Only our own copy goes: should yet another save have come in the microseconds between the two
-  // trades, what bears the copy's name then is not ours.
-  if (renameat2(folder, copy.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0 &&
+  // Traded back only while ours still stands, and only ours is then removed: yet another save in
+  // the microseconds between is that program's newest, which stays.
+  if (IsStillThere(folder, name, ours) &&
+      renameat2(folder, copy.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0 &&
       IsStillThere(folder, copy, ours)) {
     unlinkat(folder, copy.constData(), 0);
   }

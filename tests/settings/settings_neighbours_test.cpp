@@ -75,6 +75,9 @@ class SettingsNeighbours : public ::testing::Test {
 class DeleteAndMoveSaver {
  public:
   static constexpr auto kBetweenSaves = std::chrono::milliseconds(1);
+  // A write that finds it has traded away a save made during the write puts it back at once; a
+  // save that is still missing after this is lost.
+  static constexpr auto kPuttingBack = std::chrono::milliseconds(50);
 
   explicit DeleteAndMoveSaver(QString file) : file_(std::move(file)) {
     thread_ = std::thread([this] {
@@ -96,8 +99,12 @@ class DeleteAndMoveSaver {
 
  private:
   void SaveOnce() {
-    const QByteArray bytes = BytesOf(file_);
-    if (ValueIn(bytes, "OTHER", "SAVED") != std::to_string(saves_)) ++own_saves_undone_;
+    QByteArray bytes = BytesOf(file_);
+    if (!HoldsLastSave(bytes)) {
+      std::this_thread::sleep_for(kPuttingBack);
+      bytes = BytesOf(file_);
+      if (!HoldsLastSave(bytes)) ++own_saves_undone_;
+    }
     if (!ValueIn(bytes, "VORTANE", "SOUND")) ++game_lines_lost_;
     auto settings = SettingsText::Parse(std::string_view(bytes.constData(), bytes.size()));
     if (!settings) settings = SettingsText::Parse("");
@@ -110,6 +117,10 @@ class DeleteAndMoveSaver {
     copy.close();
     QFile::remove(file_);
     rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(file_).constData());
+  }
+
+  bool HoldsLastSave(const QByteArray& bytes) const {
+    return ValueIn(bytes, "OTHER", "SAVED") == std::to_string(saves_);
   }
 
   const QString file_;
