@@ -15,8 +15,6 @@ namespace {
 // whose holder still has it open; a lock older than this that nobody holds was left by a game
 // that died.
 constexpr int kStaleLockMilliseconds = 100;
-// Time enough for another game's write, too short for the player to notice.
-constexpr int kLockWaitMilliseconds = 300;
 
 // Whether a lock may be taken at path: nothing is there, or a regular file that a live game may
 // hold or a dead one left. Anything else would make the lock wait or hang.
@@ -40,13 +38,14 @@ SettingsLock::~SettingsLock() {
   if (folder_ >= 0) close(folder_);
 }
 
-bool SettingsLock::Take() {
-  if (!LockPlaceIsFree(path_)) return false;
+LockOutcome SettingsLock::Take() {
+  if (!LockPlaceIsFree(path_)) return LockOutcome::kRefused;
   const std::optional<QString> path = PathForQt(path_);
-  if (!path) return false;
+  if (!path) return LockOutcome::kRefused;
   lock_.emplace(*path);
   lock_->setStaleLockTime(kStaleLockMilliseconds);
-  return lock_->tryLock(kLockWaitMilliseconds);
+  if (lock_->tryLock(0)) return LockOutcome::kTaken;
+  return lock_->error() == QLockFile::LockFailedError ? LockOutcome::kBusy : LockOutcome::kRefused;
 }
 
 std::optional<QString> SettingsLock::PathForQt(const QByteArray& path) {

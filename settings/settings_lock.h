@@ -3,13 +3,23 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace vortane {
 
+// Whether a write may go on now, later, or never.
+enum class LockOutcome : std::uint8_t {
+  kTaken,
+  // Another game's write holds it: the write is tried again a little later.
+  kBusy,
+  // Something other than a lock file is in its place, or none can be made: the write is dropped.
+  kRefused,
+};
+
 // The lock beside the settings file that a write of every running game holds for the few
 // milliseconds of its work, in the form Qt's lock files take, so that two games never lose each
-// other's update. It never waits more than a moment, and never on anything but a lock file.
+// other's update. It never waits, and never on anything but a lock file.
 class SettingsLock {
  public:
   // The lock file's path, in the system's own bytes.
@@ -18,9 +28,8 @@ class SettingsLock {
   SettingsLock& operator=(const SettingsLock&) = delete;
   ~SettingsLock();
 
-  // Whether the lock is now ours: false when another game's write holds it for longer than a
-  // moment, or something other than a lock file is in its place.
-  bool Take();
+  // Tries once to make the lock ours; once for each lock.
+  LockOutcome Take();
 
  private:
   // The lock's path as Qt can be given it.

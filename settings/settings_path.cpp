@@ -42,4 +42,8 @@ QByteArray UserConfigFolder() {
   return home.isEmpty() ? QByteArray() : home + "/.config";
 }
 
+QByteArray SettingsFileIn(const QByteArray& folder, std::string_view application) {
+  return folder + '/' + QByteArray(application.data(), qsizetype(application.size())) + ".conf";
+}
+
 }  // namespace vortane

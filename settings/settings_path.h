@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <string_view>
 
 namespace vortane {
 
@@ -9,5 +10,8 @@ namespace vortane {
 // is unset or empty. Empty when no home can be found at all. The name is in the system's own
 // bytes, as the environment gives it: a folder whose name is no valid text is still found.
 QByteArray UserConfigFolder();
+
+// The settings file of an application in a configuration folder: <application>.conf.
+QByteArray SettingsFileIn(const QByteArray& folder, std::string_view application);
 
 }  // namespace vortane

@@ -26,6 +26,8 @@ std::string EntryLine(std::string_view key, std::string_view value, std::string_
   return line;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string HeaderLine(std::string_view group) {
   std::string line = "[";
   line.append(group).append("]\n");
@@ -37,6 +39,10 @@ std::string HeaderLine(std::string_view group) {
 std::optional<SettingsText> SettingsText::Parse(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return std::nullopt;
   SettingsText settings;
+  if (text.starts_with(kByteOrderMark)) {
+    settings.mark_ = kByteOrderMark;
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
@@ -123,7 +129,7 @@ void SettingsText::EndLastLine() {
 }
 
 std::string SettingsText::Text() const {
-  std::string text;
+  std::string text = mark_;
   for (const std::string& line : lines_) text += line;
   return text;
 }

@@ -11,7 +11,8 @@ namespace vortane {
 // The text of a settings file: "[group]" lines, each followed by its "key=value" lines, with
 // blanks around keys and values ignored and lines starting with ';' or '#' taken as comments.
 // The text keeps every line as it came, so that a file shared with other programs or edited by
-// hand keeps all that is not the game's own, byte for byte.
+// hand keeps all that is not the game's own, byte for byte; a UTF-8 byte-order mark that some
+// editors put before the first line is kept too, and is no part of that line.
 class SettingsText {
  public:
   // The groups and entries of a text, or nothing when the text is damaged: a line that is none
@@ -48,6 +49,8 @@ class SettingsText {
   template <typename Self>
   static auto* FindEntry(Self& self, std::string_view group, std::string_view key);
 
+  // The byte-order mark the text began with, or nothing.
+  std::string mark_;
   std::vector<std::string> lines_;
   std::vector<Section> sections_;
 };

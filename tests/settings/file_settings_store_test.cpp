@@ -2,15 +2,22 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "settings/settings_file.h"
@@ -139,6 +146,85 @@ TEST_F(FileSettingsStoreTest, AFileThePlayerMayWriteButNotReadKeepsWhatItHolds) 
   EXPECT_EQ(FileBytes(), kept);
 }
 
+// Runs a game's toggles in a child that prepare makes ready, so that what the child changes about
+// itself ends with it.
+::testing::AssertionResult ToggledInAChild(const std::function<bool()>& prepare,
+                                           const std::function<void()>& toggle) {
+  const pid_t child = fork();
+  if (child < 0) return ::testing::AssertionFailure() << "no child";
+  if (child == 0) {
+    if (!prepare()) _exit(2);
+    // Whatever happens, the child leaves the test program's run to the parent.
+    try {
+      toggle();
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    return ::testing::AssertionFailure() << "the child did not end by itself";
+  }
+  switch (WEXITSTATUS(status)) {
+    case 0:
+      return ::testing::AssertionSuccess();
+    case 2:
+      return ::testing::AssertionFailure() << "the child could not be made ready";
+    default:
+      return ::testing::AssertionFailure() << "the toggle ended the game";
+  }
+}
+
+// A player whose processes may start no more threads still has the toggle written, at once. The
+// superuser may always start one, so the toggle is made as another player.
+TEST_F(FileSettingsStoreTest, AToggleIsWrittenWhenNoThreadCanBeStarted) {
+  PutFile("[VORTANE]\nSOUND=0\n");
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(QFile::encodeName(FilePath()).constData(), kNobody, kNobody), 0);
+    ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFileDevice::Permissions(0x7777)));
+  }
+  const auto as_a_player_without_threads = [] {
+    const bool player = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
+                                           setuid(kNobody) == 0);
+    const rlimit no_more{0, 0};
+    return player && setrlimit(RLIMIT_NPROC, &no_more) == 0;
+  };
+  EXPECT_TRUE(ToggledInAChild(as_a_player_without_threads, [] {
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  }));
+  EXPECT_EQ(Read("SOUND"), "1");
+}
+
+// As on a file system that can neither rename without replacing nor trade two names, as some
+// network file systems: the system refuses renames that ask for either.
+bool RefuseRenamesWithFlags() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST_F(FileSettingsStoreTest, AFileSystemWithoutRenamesThatKeepOrTradeStillTakesTheToggles) {
+  EXPECT_TRUE(ToggledInAChild(&RefuseRenamesWithFlags, [] {
+    // The first makes the file, the second replaces it.
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+  }));
+  EXPECT_EQ(FileBytes(), "[VORTANE]\nSOUND=1\nCOUNT=1\n");
+  const QStringList left =
+      QDir(ConfigFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left.join(", ").toStdString(), "ZRW38204.conf") << "no copy is left";
+}
+
 // A write takes the old file's permissions rather than the usual ones for a new file.
 TEST_F(FileSettingsStoreTest, AToggleKeepsTheFilesPermissions) {
   PutFile("[VORTANE]\nSOUND=1\n");
@@ -173,6 +259,44 @@ TEST_F(FileSettingsStoreTest, AFileNearTheLimitTakesTheTogglesAndNeverGrowsPastW
   FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
   EXPECT_EQ(FileBytes(), full);
   EXPECT_EQ(Read("SOUND"), "1");
+}
+
+// The limit is on what the file may hold: a toggle that brings it exactly there is written, one
+// that would take it a byte past is not.
+TEST_F(FileSettingsStoreTest, AToggleThatBringsTheFileExactlyToTheLimitIsWritten) {
+  const QByteArray ours = "[VORTANE]\nSOUND=1\n";
+  const QByteArray added = "COUNT=1\n";
+  for (const qint64 past : {0, 1}) {
+    SCOPED_TRACE(past);
+    QByteArray before = ours + "[OTHER]\nLAST=";
+    before += QByteArray(kSettingsFileLimit + past - added.size() - before.size() - 1, 'z') + "\n";
+    PutFile(before);
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    const QByteArray after = FileBytes();
+    if (past == 0) {
+      EXPECT_EQ(after, ours + added + before.mid(ours.size()));
+      EXPECT_EQ(after.size(), kSettingsFileLimit);
+    } else {
+      EXPECT_EQ(after, before);
+    }
+  }
+}
+
+// Only the player may look into the folders the game makes for its settings.
+TEST_F(FileSettingsStoreTest, TheConfigurationFoldersTheGameMakesAreThePlayersAlone) {
+  const testing::SavedConfigLocation saved;
+  ASSERT_TRUE(qputenv("XDG_CONFIG_HOME", testing::InConfigFolder("made/config").toUtf8()));
+  // What the player's own umask would leave open to others.
+  const mode_t umask_before = umask(022);
+  FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  umask(umask_before);
+  for (const char* folder : {"made", "made/config"}) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(QFileInfo(testing::InConfigFolder(folder)).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+  }
+  EXPECT_TRUE(QFileInfo::exists(testing::InConfigFolder("made/config/ZRW38204.conf")));
 }
 
 // A settings file kept with the player's other dotfiles: the files beside it are the player's,
@@ -222,10 +346,12 @@ TEST_F(FileSettingsStoreTest, AToggleKeepsEveryOtherLineOfTheFileByteForByte) {
       "; kept by hand\r\n[OTHER]\r\n  SPACED  =  out  \r\nTRAILING=cr\r\r\n\r\n"
       "[VORTANE]\r\n# note\r\nSOUND = 0\r\nX=\xe9t\xe9";
   PutFile(before);
-  FileSettingsStore store;
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
-  store.WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  {
+    FileSettingsStore store;
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    store.WriteValue("ZRW38204", "VORTANE", "COUNT", "1");
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+  }
   QByteArray after = before;
   after.replace("SOUND = 0\r\n", "SOUND=1\r\n");
   EXPECT_EQ(FileBytes(), after + "\nCOUNT=1\n");
@@ -264,26 +390,13 @@ TEST_F(FileSettingsStoreTest, AConfigurationFolderWhoseNameIsNotTextIsReadAndWri
 }
 
 TEST_F(FileSettingsStoreTest, AWriteKeepsWhatAnotherGameWroteMeanwhile) {
-  FileSettingsStore store;
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
-  PutFile("[VORTANE]\nSOUND=1\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  {
+    FileSettingsStore store;
+    FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "SOUND", "1");
+    PutFile("[VORTANE]\nSOUND=1\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
+    store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
+  }
   EXPECT_EQ(FileBytes(), "[VORTANE]\nSOUND=0\nCOUNT=1\n[OTHER]\nKEPT=yes\n");
-}
-
-TEST_F(FileSettingsStoreTest, AWriteWhileAnotherGameHoldsTheLockIsDroppedAndTheNextOneLands) {
-  PutFile("[VORTANE]\nSOUND=1\n");
-  QLockFile other_game(FilePath() + ".lock");
-  ASSERT_TRUE(other_game.tryLock());
-  FileSettingsStore store;
-  const auto took = testing::TimeWithoutHanging(
-      [&] { other_game.unlock(); }, [&] { store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0"); });
-  EXPECT_LT(took, testing::kHangBound);
-  EXPECT_EQ(Read("SOUND"), "1");
-
-  other_game.unlock();
-  store.WriteValue("ZRW38204", "VORTANE", "SOUND", "0");
-  EXPECT_EQ(Read("SOUND"), "0");
 }
 
 // The options through the real store, as the game uses them across a restart.
@@ -308,6 +421,40 @@ TEST_F(OptionsOnDisk, AToggleIsReadBackAfterARestart) {
   EXPECT_TRUE(second.view.Checked(MenuItem::Count_OFF));
   EXPECT_EQ(second.game.session().CountUpOff, 1);
   EXPECT_FALSE(second.view.Checked(MenuItem::Sound_OFF));
+}
+
+// Toggles made while another game's write holds the lock cost the player no wait beyond a moment,
+// and the last of them reaches the file once the lock is free, at the latest as the game ends.
+TEST_F(OptionsOnDisk, TogglesWhileAnotherGameHoldsTheLockReachTheFileAsTheGameEnds) {
+  PutFile("[VORTANE]\nSOUND=1\n");
+  QLockFile other_game(FilePath() + ".lock");
+  ASSERT_TRUE(other_game.tryLock());
+  bool checked = true;
+  {
+    Table table;
+    ASSERT_TRUE(table.view.Checked(MenuItem::Sound_OFF));
+    for (int toggle = 0; toggle < 3; ++toggle) {
+      const auto took = testing::TimeWithoutHanging([&] { other_game.unlock(); },
+                                                    [&] { table.game.Sound_OFF_Click(); });
+      EXPECT_LT(took, testing::kHangBound);
+    }
+    EXPECT_EQ(Read("SOUND"), "1") << "the other game still holds the lock";
+    checked = table.view.Checked(MenuItem::Sound_OFF);
+    EXPECT_FALSE(checked);
+    other_game.unlock();
+  }
+  EXPECT_EQ(Read("SOUND"), checked ? "1" : "0") << "the file agrees with the mark";
+}
+
+TEST_F(OptionsOnDisk, AFileBeginningWithAByteOrderMarkShowsItsOptionAndKeepsTheMark) {
+  PutFile("\xEF\xBB\xBF[VORTANE]\r\nSOUND=1\r\n");
+  {
+    Table table;
+    EXPECT_TRUE(table.view.Checked(MenuItem::Sound_OFF));
+    EXPECT_EQ(table.game.session().SoundOff, 1);
+    table.game.Count_OFF_Click();
+  }
+  EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF[VORTANE]\r\nSOUND=1\r\nCOUNT=1\r\n");
 }
 
 TEST_F(OptionsOnDisk, AFolderWhereTheFileShouldBeLeavesTheOptionsWorkingInMemory) {

@@ -30,6 +30,8 @@ TEST_P(StoreOverAHazard, ReadsOneAnswerInAnyOrderAndWritesOnlyItsOwnFileAtOnce) 
     for (std::string_view key : {kSoundKey, kCountKey}) {
       store->WriteValue(kSettingsApplication, kSettingsSection, key, WrittenByToggle(hazard));
     }
+    // The game ends: whatever the store still had to write is on the disk now.
+    store.reset();
   });
   EXPECT_LT(toggled, kHangBound);
   ExpectTheDiskAfterBothToggles(hazard, before_);

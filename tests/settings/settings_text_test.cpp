@@ -27,6 +27,10 @@ TEST(SettingsText, FindsAnEntryOnlyInItsOwnGroup) {
       {"SOUND=1\n", nullptr},
       {"[VORTANE]\nsound=1\n", nullptr},
       {"", nullptr},
+      // A byte-order mark before the first line is no part of it; anywhere else it is.
+      {"\xEF\xBB\xBF[VORTANE]\nSOUND=1\n", "1"},
+      {"\xEF\xBB\xBF\r\n[VORTANE]\r\nSOUND=1\r\n", "1"},
+      {"[VORTANE]\n\xEF\xBB\xBFSOUND=1\n", nullptr},
   };
   for (const FoundCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,6 +85,8 @@ TEST(SettingsText, SettingAnEntryChangesItAloneAndKeepsTheRestInItsOrder) {
       {"[VORTANE]\nSOUND=0\n[VORTANE]\nCOUNT=0\n", "SOUND",
        "[VORTANE]\nSOUND=1\n[VORTANE]\nCOUNT=0\n"},
       {"[VORTANE]\n[OTHER]\n[VORTANE]\n", "SOUND", "[VORTANE]\n[OTHER]\n[VORTANE]\nSOUND=1\n"},
+      {"\xEF\xBB\xBF[VORTANE]\r\nSOUND=0\r\n", "SOUND", "\xEF\xBB\xBF[VORTANE]\r\nSOUND=1\r\n"},
+      {"\xEF\xBB\xBF", "SOUND", "\xEF\xBB\xBF[VORTANE]\nSOUND=1\n"},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.before);

@@ -45,13 +45,18 @@ inline bool PutFileAt(const QString& relative, const QByteArray& bytes) {
 
 inline bool PutSettingsFile(const QByteArray& bytes) { return PutFileAt("ZRW38204.conf", bytes); }
 
-// A file put there an hour ago, as what a crash long past left behind.
-inline bool PutOldFileAt(const QString& relative, const QByteArray& bytes) {
+// A file put there the given number of seconds ago, as what a crash then left behind.
+inline bool PutFileMadeAgo(const QString& relative, const QByteArray& bytes, int seconds) {
   if (!PutFileAt(relative, bytes)) return false;
   QFile file(InConfigFolder(relative));
-  const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+  const QDateTime then = QDateTime::currentDateTime().addSecs(-seconds);
   return file.open(QIODevice::ReadWrite) &&
          file.setFileTime(then, QFileDevice::FileModificationTime);
+}
+
+// A file put there an hour ago, as what a crash long past left behind.
+inline bool PutOldFileAt(const QString& relative, const QByteArray& bytes) {
+  return PutFileMadeAgo(relative, bytes, 3600);
 }
 
 // Nobody, not even the superuser, can write into a folder that is a file.

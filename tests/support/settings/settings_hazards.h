@@ -87,8 +87,8 @@ inline QByteArray AMegabyteOfSettings() {
   return text;
 }
 
-inline const std::array<SettingsHazard, 13>& SettingsHazards() {
-  static const std::array<SettingsHazard, 13> hazards{{
+inline const std::array<SettingsHazard, 15>& SettingsHazards() {
+  static const std::array<SettingsHazard, 15> hazards{{
       {"AnEmptyLockJustLeftByACrash",
        [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
        true,
@@ -173,8 +173,9 @@ inline const std::array<SettingsHazard, 13>& SettingsHazards() {
        [] {
          return PutFileAt(kSettingsFileName, kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.vortane-new-AbCdEf", kBothOn) &&
-                PutOldFileAt("ZRW38204.conf.vortane-new-qW3rT9", "[VORTANE]\nSOU") &&
+                PutFileMadeAgo("ZRW38204.conf.vortane-new-qW3rT9", "[VORTANE]\nSOU", 120) &&
                 PutFileAt("ZRW38204.conf.vortane-new-JustNw", "[VORTANE]\n") &&
+                PutFileMadeAgo("ZRW38204.conf.vortane-new-HalfMn", "[VORTANE]\n", 30) &&
                 PutOldFileAt("ZRW38204.conf.vortane-new-AbCdE", kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.AbCdEf", kBothOn) &&
                 PutOldFileAt("ZRW38204.conf.backup", "[VORTANE]\nSOUND=0\n") &&
@@ -184,6 +185,22 @@ inline const std::array<SettingsHazard, 13>& SettingsHazards() {
        true,
        kSettingsFileName,
        {"ZRW38204.conf.vortane-new-AbCdEf", "ZRW38204.conf.vortane-new-qW3rT9"},
+       nullptr},
+      {"AFileThePlayerMadeReadOnly",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) &&
+                QFile::setPermissions(InConfigFolder(kSettingsFileName),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
+       true,
+       nullptr,
+       {},
+       nullptr},
+      {"AByteOrderMarkBeforeTheFirstLine",
+       [] { return PutFileAt(kSettingsFileName, QByteArray("\xEF\xBB\xBF") + kBothOn); },
+       true,
+       kSettingsFileName,
+       {},
        nullptr},
       {"ALinkBesideThePlayersOwnFiles",
        [] {

@@ -1,0 +1,79 @@
+#include "settings/settings_update.h"
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string_view>
+
+#include "settings/settings_copy.h"
+#include "settings/settings_file.h"
+#include "settings/settings_lock.h"
+#include "settings/settings_text.h"
+
+namespace vortane {
+namespace {
+
+// Another program that saves the file now and then gets in the way of a write once in a while,
+// never this often.
+constexpr int kReplaceTries = 16;
+
+std::optional<SettingsText> ParseBytes(const QByteArray& bytes) {
+  return SettingsText::Parse(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+// A file the player has made read-only is left as it is, whoever the game runs as.
+bool IsReadOnly(const CurrentFile& current) {
+  return current.status && (current.status->st_mode & S_IWUSR) == 0;
+}
+
+// The new text of the file as it stands, or nothing when the file must stay as it is.
+std::optional<QByteArray> ChangedText(const CurrentFile& current,
+                                      const std::vector<SettingsEntry>& entries) {
+  if (IsReadOnly(current)) return {};
+  std::optional<SettingsText> settings = ParseBytes(current.bytes);
+  if (!settings) return {};
+  for (const SettingsEntry& entry : entries) settings->Set(entry.section, entry.key, entry.text);
+  const std::string text = settings->Text();
+  // A file the next start would turn down as too big is not written at all.
+  if (qint64(text.size()) > kSettingsFileLimit) return {};
+  return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+UpdateOutcome ReplaceUntilSettled(const SettingsPlace& place,
+                                  const std::vector<SettingsEntry>& entries) {
+  for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
+    const std::optional<CurrentFile> current = ReadCurrentFile(place);
+    if (!current) return UpdateOutcome::kRefused;
+    const std::optional<QByteArray> text = ChangedText(*current, entries);
+    if (!text) return UpdateOutcome::kRefused;
+    switch (ReplaceSettingsFile(place, *current, *text)) {
+      case Replacement::kDone:
+        return UpdateOutcome::kWritten;
+      case Replacement::kFileChanged:
+        continue;
+      case Replacement::kFailed:
+        return UpdateOutcome::kRefused;
+    }
+  }
+  return UpdateOutcome::kBusy;
+}
+
+}  // namespace
+
+UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries) {
+  SettingsLock lock(path + ".lock");
+  switch (lock.Take()) {
+    case LockOutcome::kTaken:
+      break;
+    case LockOutcome::kBusy:
+      return UpdateOutcome::kBusy;
+    case LockOutcome::kRefused:
+      return UpdateOutcome::kRefused;
+  }
+  const std::optional<SettingsPlace> place = WritablePlace(path);
+  if (!place) return UpdateOutcome::kRefused;
+  RemoveLeftoverWrites(*place);
+  return ReplaceUntilSettled(*place, entries);
+}
+
+}  // namespace vortane

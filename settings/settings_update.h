@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vortane {
+
+// One entry of the settings file as the player last chose it.
+struct SettingsEntry {
+  std::string section;
+  std::string key;
+  std::string text;
+};
+
+// How one write of entries went.
+enum class UpdateOutcome : std::uint8_t {
+  // The file holds them.
+  kWritten,
+  // Another game holds the lock, or other programs kept saving the file meanwhile: the same
+  // write is worth trying again shortly.
+  kBusy,
+  // The file cannot take them (it cannot be read whole, is read-only, would grow too big, or
+  // the disk refused): they live for the run only.
+  kRefused,
+};
+
+// Sets the entries in the settings file at path under the lock beside it, reading the file again
+// first and keeping every other line as it stood, and replaces the file whole.
+UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries);
+
+}  // namespace vortane
