@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "tests/support/servers/frame_teller.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/twips.h"
 
@@ -22,6 +23,12 @@ constexpr std::chrono::milliseconds kWatchForAJumpBack{1500};
 
 // Within a pixel, what the halving in whole twips of an odd frame can leave over.
 bool Near(Point a, Point b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+// Whether the window leaves the place within the time it would take to jump back.
+bool JumpsBackFrom(XSession& session, XWindowId window, Point moved_to) {
+  return session.WaitUntil([&] { return session.ClientRect(window).TopLeft() != moved_to; },
+                           kWatchForAJumpBack);
+}
 
 class Placement : public ::testing::TestWithParam<WindowManager> {
  protected:
@@ -66,18 +73,12 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
         << "not moved: " << session().ClientRect(window);
   }
 
-  // Whether the window leaves the place within the time it would take to jump back.
-  bool JumpsBackFrom(XWindowId window, Point moved_to) {
-    return session().WaitUntil([&] { return session().ClientRect(window).TopLeft() != moved_to; },
-                               kWatchForAJumpBack);
-  }
-
   void ExpectADraggedPageToStay(std::string_view title, unsigned long letter) {
     const std::optional<XWindowId> page = desktop.OpenPage(title, letter);
     ASSERT_TRUE(page);
     const Point moved_to{60, 50};
     MoveTo(*page, moved_to);
-    EXPECT_FALSE(JumpsBackFrom(*page, moved_to)) << session().ClientRect(*page);
+    EXPECT_FALSE(JumpsBackFrom(session(), *page, moved_to)) << session().ClientRect(*page);
   }
 
   TableOnDesktop desktop;
@@ -123,7 +124,7 @@ TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
   const Point moved_to{100, 120};
   MoveTo(desktop.table, moved_to);
-  EXPECT_FALSE(JumpsBackFrom(desktop.table, moved_to)) << session().ClientRect(desktop.table);
+  EXPECT_FALSE(JumpsBackFrom(session(), desktop.table, moved_to)) << session().ClientRect(desktop.table);
   ASSERT_TRUE(desktop.KeyboardToTable());
 
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
@@ -190,6 +191,94 @@ TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpen
   const Rect outer = desktop.session.OuterRect(*page);
   EXPECT_NEAR(outer.x, (screen.width - outer.width) / 2, 2) << outer;
   EXPECT_NEAR(outer.y, table.y + 2 * kBelowTableTop, 2) << outer;
+}
+
+// A window manager of the test's own tells the frames, late, absurdly or slowly, and moves
+// nothing itself.
+class ToldFrames : public ::testing::Test {
+ protected:
+  void Start(FrameTeller::Request request, FrameExtents answer = {}) {
+    desktop.emplace(WindowManager::kNone, VortaneRun{}, ScreenSize{}, [&](XSession& session) {
+      teller.emplace(session, request);
+      teller->AnswerRequestsWith(answer);
+    });
+    ASSERT_NE(desktop->table, 0u) << desktop->vortane.StandardError();
+  }
+
+  XSession& session() { return desktop->session; }
+
+  // Where a window's client area stands when its outer frame, this frame, is centred.
+  Point CentredClient(XWindowId window, FrameExtents frame) {
+    const Rect client = session().ClientRect(window);
+    const Point outer = CentredPlace(
+        session().Screen(), {0, 0, client.width + frame.left + frame.right,
+                             client.height + frame.top + frame.bottom});
+    return {outer.x + frame.left, outer.y + frame.top};
+  }
+
+  bool WaitUntilCentred(XWindowId window, FrameExtents frame) {
+    return session().WaitUntil(
+        [&] { return Near(session().ClientRect(window).TopLeft(), CentredClient(window, frame)); });
+  }
+
+  std::optional<TableOnDesktop> desktop;
+  // Goes before the session it listens to.
+  std::optional<FrameTeller> teller;
+};
+
+constexpr FrameExtents kSaneFrame{4, 4, 24, 4};
+
+TEST_F(ToldFrames, AFrameLargerThanAnyIsIgnoredAndASaneOneAfterItPlacesTheTable) {
+  Start(FrameTeller::Request::kNotOffered);
+  ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
+  const Point before = session().ClientRect(desktop->table).TopLeft();
+  for (const FrameExtents absurd : {FrameExtents{100000, 0, 0, 0}, FrameExtents{0, 0, 100000, 0},
+                                    FrameExtents{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff}}) {
+    SCOPED_TRACE(::testing::Message() << absurd.left << "," << absurd.right << ","
+                                      << absurd.top << "," << absurd.bottom);
+    teller->Tell(desktop->table, absurd);
+    EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, before))
+        << session().ClientRect(desktop->table);
+  }
+  teller->Tell(desktop->table, kSaneFrame);
+  EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame)) << session().ClientRect(desktop->table);
+  EXPECT_TRUE(desktop->vortane.Process().Running()) << desktop->vortane.StandardError();
+}
+
+TEST_F(ToldFrames, ATableDraggedBeforeItsFrameIsToldStaysWhereItIsDragged) {
+  Start(FrameTeller::Request::kNotOffered);
+  const Point moved_to{100, 120};
+  session().MoveClient(desktop->table, moved_to);
+  ASSERT_TRUE(session().WaitUntil(
+      [&] { return session().ClientRect(desktop->table).TopLeft() == moved_to; }));
+  teller->Tell(desktop->table, kSaneFrame);
+  EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, moved_to))
+      << session().ClientRect(desktop->table);
+}
+
+// Told its frame before it shows, the table shows at its place at once, never first where a
+// table without a frame would stand.
+TEST_F(ToldFrames, ATableWhoseFrameIsAnsweredBeforeItShowsShowsAtItsPlaceAtOnce) {
+  Start(FrameTeller::Request::kOffered, kSaneFrame);
+  const std::optional<Point> shown = teller->FirstShownAt(desktop->table);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Near(*shown, CentredClient(desktop->table, kSaneFrame))) << *shown;
+}
+
+// A window manager that has answered once is given longer to answer again: a page whose answer
+// comes later than the first wait, but well within the longer one, shows at its place by its own
+// frame at once.
+TEST_F(ToldFrames, APageWaitsLongerForItsFrameOnceTheTablesHasBeenAnswered) {
+  Start(FrameTeller::Request::kOffered, kSaneFrame);
+  ASSERT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame)) << session().ClientRect(desktop->table);
+  const FrameExtents page_frame{10, 10, 40, 10};
+  teller->AnswerRequestsWith(page_frame, std::chrono::milliseconds(100));
+  ASSERT_TRUE(desktop->KeyboardToTable());
+  const std::optional<XWindowId> page = desktop->OpenPage(kVersionTitle, XK_v);
+  ASSERT_TRUE(page);
+  const std::optional<Point> shown = teller->FirstShownAt(*page);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Near(*shown, CentredClient(*page, page_frame))) << *shown;
 }
 
 }  // namespace

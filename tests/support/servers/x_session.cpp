@@ -215,6 +215,7 @@ void XSession::Handle(const void* any) {
     // Takes the damage away so that the next paint is told again.
     XDamageSubtract(display_, damage.damage, 0, 0);
   }
+  if (listener_) listener_(event);
 }
 
 void XSession::SelectEvents(XWindowId window) { XSelectInput(display_, window, kWatchedEvents); }

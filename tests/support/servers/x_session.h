@@ -14,8 +14,9 @@
 #include "tests/support/servers/child_process.h"
 #include "tests/support/temp_folder.h"
 
-// As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
+// As Xlib declares them, so that users of the session need not take in all of Xlib's macros.
 typedef struct _XDisplay Display;
+union _XEvent;
 
 namespace vortane::testing {
 
@@ -128,6 +129,9 @@ class XSession {
                                          std::chrono::milliseconds timeout = kPatience);
   // Hears of the window's moves, property changes and paints from now on.
   void Watch(XWindowId window);
+  // Is given every event the session takes in while it waits, after the session has taken it in
+  // itself; for a fixture that plays a part of the desktop. Nothing to stop it.
+  void Listen(std::function<void(const _XEvent&)> listener) { listener_ = std::move(listener); }
   // The windows mapped straight on the root: frames, menus, and windows without a manager.
   std::vector<XWindowId> MappedTopLevels();
   // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
@@ -204,6 +208,7 @@ class XSession {
   XWindowId root_ = 0;
   int damage_event_base_ = 0;
   bool keyboard_grabbed_ = false;
+  std::function<void(const _XEvent&)> listener_;
 };
 
 }  // namespace vortane::testing
