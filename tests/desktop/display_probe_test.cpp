@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "tests/support/servers/hostile_socket.h"
@@ -90,6 +92,11 @@ TEST(DisplayProbe, APlatformNamedWithOptionsIsTakenByItsName) {
   EXPECT_TRUE(ChooseDisplay({"wayland-egl:x=1", "", "wayland-8", compositor.Folder()}).refusal);
 }
 
+std::size_t ThreadsOfTest() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
 // A display server that takes too long is as good as none: the probe says so within a moment,
 // however the server goes wrong.
 class HostileDisplay : public ::testing::TestWithParam<testing::SocketBehaviour> {};
@@ -108,6 +115,7 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
       {"wayland", "", testing::LocalCompositor::kName},
       {"", x_server.DisplayName(), testing::LocalCompositor::kName},
   };
+  const std::size_t threads_before = ThreadsOfTest();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + " " + c.x_display + " " + c.wayland_display);
     const auto start = std::chrono::steady_clock::now();
@@ -116,6 +124,8 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(choice.refusal);
     EXPECT_FALSE(choice.held.Holds());
+    // Nothing of the probe is left behind to meet the toolkit's own connection.
+    EXPECT_EQ(ThreadsOfTest(), threads_before);
     // Twice the patience for the two servers of the last case, and room for a loaded machine.
     EXPECT_LT(took, 2 * kDisplayPatience + std::chrono::seconds(2));
   }
@@ -124,7 +134,8 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, HostileDisplay,
                          ::testing::Values(testing::SocketBehaviour::kNeverAccepts,
                                            testing::SocketBehaviour::kSaysNothing,
-                                           testing::SocketBehaviour::kAnswersGarbage),
+                                           testing::SocketBehaviour::kAnswersGarbage,
+                                           testing::SocketBehaviour::kStallsAfterSetup),
                          [](const auto& info) { return testing::NameOf(info.param); });
 
 }  // namespace

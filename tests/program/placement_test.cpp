@@ -124,7 +124,8 @@ TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
   const Point moved_to{100, 120};
   MoveTo(desktop.table, moved_to);
-  EXPECT_FALSE(JumpsBackFrom(session(), desktop.table, moved_to)) << session().ClientRect(desktop.table);
+  EXPECT_FALSE(JumpsBackFrom(session(), desktop.table, moved_to))
+      << session().ClientRect(desktop.table);
   ASSERT_TRUE(desktop.KeyboardToTable());
 
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
@@ -211,8 +212,8 @@ class ToldFrames : public ::testing::Test {
   Point CentredClient(XWindowId window, FrameExtents frame) {
     const Rect client = session().ClientRect(window);
     const Point outer = CentredPlace(
-        session().Screen(), {0, 0, client.width + frame.left + frame.right,
-                             client.height + frame.top + frame.bottom});
+        session().Screen(),
+        {0, 0, client.width + frame.left + frame.right, client.height + frame.top + frame.bottom});
     return {outer.x + frame.left, outer.y + frame.top};
   }
 
@@ -234,8 +235,8 @@ TEST_F(ToldFrames, AFrameLargerThanAnyIsIgnoredAndASaneOneAfterItPlacesTheTable)
   const Point before = session().ClientRect(desktop->table).TopLeft();
   for (const FrameExtents absurd : {FrameExtents{100000, 0, 0, 0}, FrameExtents{0, 0, 100000, 0},
                                     FrameExtents{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff}}) {
-    SCOPED_TRACE(::testing::Message() << absurd.left << "," << absurd.right << ","
-                                      << absurd.top << "," << absurd.bottom);
+    SCOPED_TRACE(::testing::Message() << absurd.left << "," << absurd.right << "," << absurd.top
+                                      << "," << absurd.bottom);
     teller->Tell(desktop->table, absurd);
     EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, before))
         << session().ClientRect(desktop->table);
