@@ -9,8 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -18,6 +26,60 @@ namespace vortane::testing {
 namespace {
 
 std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// Every process that a child starts, however far down and into whatever group or session it
+// moves (a session bus started on demand, a daemon that forks itself away), inherits this mark in
+// its environment, so that it can be found and ended with the child.
+constexpr std::string_view kLineage = "VORTANE_TEST_LINEAGE=";
+
+std::string NewLineage() {
+  static std::atomic<unsigned> started{0};
+  return std::string(kLineage) + std::to_string(getpid()) + "." + std::to_string(++started);
+}
+
+// What a child leaves behind when it ends is given to the test rather than to init, which may
+// leave it unreaped for good: the test reaps it.
+void AdoptOrphans() {
+  static const bool adopted = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+  static_cast<void>(adopted);
+}
+
+// The children that tests started and reap themselves, whose ends are theirs to take.
+std::mutex leaders_mutex;
+std::set<pid_t> leaders;
+
+bool IsLeader(pid_t pid) {
+  const std::lock_guard lock(leaders_mutex);
+  return leaders.contains(pid);
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool CarriesMark(const std::filesystem::path& process, const std::string& mark) {
+  const std::string environment = '\0' + ReadWhole(process / "environ");
+  return environment.find('\0' + mark + '\0') != std::string::npos;
+}
+
+// From /proc/<pid>/stat: the state letter and the parent, after the name in parentheses.
+bool IsOrphanedZombieOfOurs(const std::filesystem::path& process) {
+  const std::string stat = ReadWhole(process / "stat");
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return false;
+  std::istringstream fields(stat.substr(name_end + 1));
+  char state = 0;
+  pid_t parent = 0;
+  fields >> state >> parent;
+  return state == 'Z' && parent == getpid();
+}
+
+std::optional<pid_t> PidOf(const std::filesystem::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) return {};
+  return static_cast<pid_t>(std::stol(name));
+}
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -63,6 +125,9 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   std::vector<std::string> argv_strings{program};
   argv_strings.insert(argv_strings.end(), arguments.begin(), arguments.end());
   std::vector<std::string> env_strings = environment;
+  lineage_ = NewLineage();
+  env_strings.push_back(lineage_);
+  AdoptOrphans();
   std::vector<char*> argv = Pointers(argv_strings);
   std::vector<char*> envp = Pointers(env_strings);
   std::vector<int> kept = kept_fds;
@@ -80,6 +145,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     CloseAllBut(kept);
     execvpe(program.c_str(), argv.data(), envp.data());
     _exit(127);
+  }
+  {
+    const std::lock_guard lock(leaders_mutex);
+    leaders.insert(pid_);
   }
   // Also here, so that the group stands before anything is sent to it.
   setpgid(pid_, pid_);
@@ -107,6 +176,10 @@ bool ChildProcess::Reap() {
   kill(-pid_, SIGKILL);
   int status = 0;
   if (waitpid(pid_, &status, 0) != pid_) return false;
+  {
+    const std::lock_guard lock(leaders_mutex);
+    leaders.erase(pid_);
+  }
   exit_code_ = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   return true;
 }
@@ -132,12 +205,35 @@ void ChildProcess::Signal(int signal) {
 }
 
 void ChildProcess::Stop(std::chrono::milliseconds grace) {
-  if (!Running()) return;
-  kill(-pid_, SIGTERM);
-  if (!WaitForExit(grace)) kill(-pid_, SIGKILL);
-  WaitForExit(std::chrono::seconds(10));
-  // Whatever the child left behind in its group goes with it.
-  kill(-pid_, SIGKILL);
+  if (Running()) {
+    kill(-pid_, SIGTERM);
+    if (!WaitForExit(grace)) kill(-pid_, SIGKILL);
+    WaitForExit(std::chrono::seconds(10));
+    // Whatever the child left behind in its group goes with it.
+    kill(-pid_, SIGKILL);
+  }
+  EndLineage();
+}
+
+// Ends whatever the child started that still runs, in its group or out of it, and reaps what has
+// come to the test: the lineage's ends, and the ends of the processes they started.
+void ChildProcess::EndLineage() {
+  std::vector<pid_t> ended;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::optional<pid_t> pid = PidOf(entry);
+    if (pid && CarriesMark(entry.path(), lineage_) && kill(*pid, SIGKILL) == 0) {
+      ended.push_back(*pid);
+    }
+  }
+  // Killed, each that is the test's own ends at once and is reaped; others are not its to reap.
+  for (const pid_t pid : ended) {
+    if (!IsLeader(pid)) waitpid(pid, nullptr, 0);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::optional<pid_t> pid = PidOf(entry);
+    if (pid && !IsLeader(*pid) && IsOrphanedZombieOfOurs(entry.path())) waitpid(*pid, nullptr, 0);
+  }
 }
 
 }  // namespace vortane::testing
