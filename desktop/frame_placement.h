@@ -40,9 +40,12 @@ class FramePlacement {
 
   void PlaceBy(QMargins frame);
   // Once the window manager has said something of the window: places it again where the frame
-  // it tells differs from the one it was placed by, or lets it be where it has been moved.
+  // it tells differs from the one it was placed by, or where the window manager has pushed it
+  // aside by its frame, or lets it be where it has been moved.
   void Reconsider();
-  bool StandsWherePut() const;
+  QPoint ClientNow() const;
+  // Whether the client area stands, within a pixel, at a place it was put at, pushed by so much.
+  bool StandsAtAPlacePut(QPoint now, QPoint pushed_by) const;
 
   QWindow& window_;
   Rule rule_;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include "tests/support/servers/frame_teller.h"
 #include "tests/support/servers/table_on_desktop.h"
@@ -66,18 +67,31 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(desktop.KeyboardToTable());
   }
 
-  // Moves a window as `xdotool windowmove` does, and waits until it stands there.
-  void MoveTo(XWindowId window, Point to) {
+  // Moves a window as `xdotool windowmove` does, and waits until it stands there, within the
+  // pixel of its frame's border that Window Maker adds; says where it stands.
+  Point MoveTo(XWindowId window, Point to) {
     session().MoveClient(window, to);
-    EXPECT_TRUE(session().WaitUntil([&] { return session().ClientRect(window).TopLeft() == to; }))
-        << "not moved: " << session().ClientRect(window);
+    EXPECT_TRUE(session().WaitUntil([&] {
+      return Near(session().ClientRect(window).TopLeft(), to);
+    })) << "not moved: "
+        << session().ClientRect(window);
+    return session().ClientRect(window).TopLeft();
   }
 
-  void ExpectADraggedPageToStay(std::string_view title, unsigned long letter) {
+  // Whether the help page stands centred across the screen, its top below the table's outer top.
+  bool StandsBelowTable(XWindowId page, int table_top) {
+    const Rect outer = Outer(page);
+    return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
+  }
+
+  // The player drags a page once it stands at its place: under a window manager that tells its
+  // frame late, or pushes it aside by its frame, the page may be placed again until then.
+  void ExpectADraggedPageToStay(std::string_view title, unsigned long letter,
+                                const std::function<bool(XWindowId)>& at_its_place) {
     const std::optional<XWindowId> page = desktop.OpenPage(title, letter);
     ASSERT_TRUE(page);
-    const Point moved_to{60, 50};
-    MoveTo(*page, moved_to);
+    ASSERT_TRUE(session().WaitUntil([&] { return at_its_place(*page); })) << Outer(*page);
+    const Point moved_to = MoveTo(*page, {60, 50});
     EXPECT_FALSE(JumpsBackFrom(session(), *page, moved_to)) << session().ClientRect(*page);
   }
 
@@ -109,10 +123,7 @@ TEST_P(Placement, TheHelpPageOpensCentredAcrossAndBelowTheTablesOuterTopEveryTim
     SCOPED_TRACE(opening);
     const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
     ASSERT_TRUE(page);
-    const auto placed = [&] {
-      const Rect outer = Outer(*page);
-      return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
-    };
+    const auto placed = [&] { return StandsBelowTable(*page, table_top); };
     EXPECT_TRUE(placed() || !TellsFrameBeforeShowing()) << "as it first shows: " << Outer(*page);
     EXPECT_TRUE(session().WaitUntil(placed)) << Outer(*page) << " below a table at " << table_top;
     ClosePage(*page, kHelpTitle, kHelpOk);
@@ -122,8 +133,7 @@ TEST_P(Placement, TheHelpPageOpensCentredAcrossAndBelowTheTablesOuterTopEveryTim
 // The table's first move is the one a late placing by the frame would undo.
 TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
-  const Point moved_to{100, 120};
-  MoveTo(desktop.table, moved_to);
+  const Point moved_to = MoveTo(desktop.table, {100, 120});
   EXPECT_FALSE(JumpsBackFrom(session(), desktop.table, moved_to))
       << session().ClientRect(desktop.table);
   ASSERT_TRUE(desktop.KeyboardToTable());
@@ -131,25 +141,28 @@ TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
   ASSERT_TRUE(page);
   const int table_top = Outer(desktop.table).y;
-  EXPECT_TRUE(session().WaitUntil([&] {
-    const Rect outer = Outer(*page);
-    return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
-  })) << Outer(*page)
-      << " below a table at " << table_top;
+  EXPECT_TRUE(session().WaitUntil([&] { return StandsBelowTable(*page, table_top); }))
+      << Outer(*page) << " below a table at " << table_top;
   EXPECT_EQ(session().ClientRect(desktop.table).TopLeft(), moved_to);
 }
 
 TEST_P(Placement, ADraggedHelpPageStaysWhereItIsDragged) {
-  ExpectADraggedPageToStay(kHelpTitle, XK_p);
+  ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
+  const int table_top = Outer(desktop.table).y;
+  ExpectADraggedPageToStay(kHelpTitle, XK_p,
+                           [&](XWindowId page) { return StandsBelowTable(page, table_top); });
 }
 
 TEST_P(Placement, ADraggedVersionPageStaysWhereItIsDragged) {
-  ExpectADraggedPageToStay(kVersionTitle, XK_v);
+  ExpectADraggedPageToStay(kVersionTitle, XK_v, [&](XWindowId page) {
+    return Near(Outer(page).TopLeft(), CentredPlace(Outer(page)));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kFluxbox,
                                            WindowManager::kKWin, WindowManager::kTwm,
+                                           WindowManager::kI3, WindowManager::kWindowMaker,
                                            WindowManager::kNone),
                          [](const auto& info) { return NameOf(info.param); });
 

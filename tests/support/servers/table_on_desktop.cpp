@@ -13,6 +13,14 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::kTwm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
+    case WindowManager::kWindowMaker: {
+      // A click on the bare cloth, below the paytable and left of the banner: a click on its
+      // caption gives the keyboard to its frame instead once a page has gone.
+      const bool clicked = session.ClickOn(table, [&] { return OnFelt({20, 200}); });
+      return clicked && session.WaitUntil([&] {
+        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
+      });
+    }
     default: {
       // A click on the caption, which every window manager here takes as the player's choice.
       const bool clicked = session.ClickOn(table, [&] {

@@ -68,6 +68,17 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
     case WindowManager::kTwm:
       return {{"twm"}, {}, {}, {}};
+    case WindowManager::kI3:
+      // A configuration of its own, so that it does not start its wizard to write one, and
+      // without a bar, which would start programs of its own.
+      return {{"i3"}, {}, ".i3/config", "# i3 config file (v4)\nfont pango:monospace 8\n"};
+    case WindowManager::kWindowMaker:
+      // Without its dock and clip, and without saving anything of the session; Alt+H, its key
+      // to hide a program, is the table's HELP menu.
+      return {{"wmaker", "--no-dock", "--no-clip", "--no-autolaunch", "--dont-restore", "--static"},
+              {},
+              "GNUstep/Defaults/WindowMaker",
+              "{\n  HideKey = None;\n}\n"};
     case WindowManager::kKWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
       // screen, which would only slow it down. Without its crash handler, a KWin that loses its
@@ -93,6 +104,10 @@ std::string NameOf(WindowManager window_manager) {
       return "UnderTwm";
     case WindowManager::kKWin:
       return "UnderKWin";
+    case WindowManager::kI3:
+      return "UnderI3";
+    case WindowManager::kWindowMaker:
+      return "UnderWindowMaker";
     default:
       return "WithoutWindowManager";
   }

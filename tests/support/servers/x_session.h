@@ -91,8 +91,18 @@ class Image {
 // The window managers the tests run under, each for a way of telling a window its frame: openbox
 // answers a request for it before the window shows, fluxbox offers that request and never
 // answers it, KWin writes the frame only once the window is on screen, and twm knows no such
-// hints at all: its frame is only the window it puts the window into.
-enum class WindowManager : std::uint8_t { kNone, kOpenbox, kFluxbox, kKWin, kTwm };
+// hints at all: its frame is only the window it puts the window into. i3 tiles, and floats only
+// fixed-size windows and dialogs, in a frame it never tells; Window Maker puts a frame where the
+// window itself asked to stand.
+enum class WindowManager : std::uint8_t {
+  kNone,
+  kOpenbox,
+  kFluxbox,
+  kKWin,
+  kTwm,
+  kI3,
+  kWindowMaker
+};
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
