@@ -16,7 +16,8 @@ namespace vortane {
 // whenever the window manager tells that frame: in answer to a request before the window shows,
 // in a frame it writes once the window is on screen, or only by the window it puts the window
 // into. The window is placed again each time the frame is told anew, but only while it still
-// stands where it was put: once the player or the window manager has moved it, it stays there.
+// stands where it was put, or where a window manager that framed it at the place asked for its
+// client area has pushed it: once the player or the window manager has moved it, it stays there.
 class FramePlacement {
  public:
   // Where the window's outer top-left corner goes, given its outer size.
