@@ -243,20 +243,23 @@ class ToldFrames : public ::testing::Test {
 constexpr FrameExtents kSaneFrame{4, 4, 24, 4};
 
 TEST_F(ToldFrames, AFrameLargerThanAnyIsIgnoredAndASaneOneAfterItPlacesTheTable) {
-  Start(FrameTeller::Request::kNotOffered);
-  ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
-  const Point before = session().ClientRect(desktop->table).TopLeft();
   for (const FrameExtents absurd : {FrameExtents{100000, 0, 0, 0}, FrameExtents{0, 0, 100000, 0},
                                     FrameExtents{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff}}) {
     SCOPED_TRACE(::testing::Message() << absurd.left << "," << absurd.right << "," << absurd.top
                                       << "," << absurd.bottom);
+    teller.reset();
+    desktop.reset();
+    Start(FrameTeller::Request::kNotOffered);
+    ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
+    const Point before = session().ClientRect(desktop->table).TopLeft();
     teller->Tell(desktop->table, absurd);
     EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, before))
         << session().ClientRect(desktop->table);
+    teller->Tell(desktop->table, kSaneFrame);
+    EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame))
+        << session().ClientRect(desktop->table);
+    EXPECT_TRUE(desktop->vortane.Process().Running()) << desktop->vortane.StandardError();
   }
-  teller->Tell(desktop->table, kSaneFrame);
-  EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame)) << session().ClientRect(desktop->table);
-  EXPECT_TRUE(desktop->vortane.Process().Running()) << desktop->vortane.StandardError();
 }
 
 TEST_F(ToldFrames, ATableDraggedBeforeItsFrameIsToldStaysWhereItIsDragged) {
