@@ -42,7 +42,8 @@ class HeldDisplay {
   xcb_connection_t* connection_ = nullptr;
 };
 
-// A connection to the X server under the given name, if one answers within kDisplayPatience.
+// A connection to the X server under the given name, if one answers the connection's setup and
+// one request after it within kDisplayPatience. Nothing of the probe outlives the call.
 HeldDisplay ConnectToXServer(const std::string& x_display);
 // Whether a Wayland compositor under the given name answers a round trip within
 // kDisplayPatience.
