@@ -12,8 +12,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -53,9 +52,18 @@ bool IsLeader(pid_t pid) {
   return leaders.contains(pid);
 }
 
+// Read with the system's own calls: a process may end while it is read, which the C++ streams
+// would throw at.
 std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string text;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  std::array<char, 4096> chunk{};
+  for (ssize_t got = 0; (got = read(fd, chunk.data(), chunk.size())) > 0;) {
+    text.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return text;
 }
 
 bool CarriesMark(const std::filesystem::path& process, const std::string& mark) {
@@ -63,22 +71,34 @@ bool CarriesMark(const std::filesystem::path& process, const std::string& mark) 
   return environment.find('\0' + mark + '\0') != std::string::npos;
 }
 
-// From /proc/<pid>/stat: the state letter and the parent, after the name in parentheses.
-bool IsOrphanedZombieOfOurs(const std::filesystem::path& process) {
+// From /proc/<pid>/stat, after the name in parentheses: the state letter, the parent and the
+// process group. An end of the group that has come to the test to be reaped.
+bool IsOrphanedZombieOfGroup(const std::filesystem::path& process, pid_t group) {
   const std::string stat = ReadWhole(process / "stat");
   const std::size_t name_end = stat.rfind(')');
   if (name_end == std::string::npos) return false;
   std::istringstream fields(stat.substr(name_end + 1));
   char state = 0;
   pid_t parent = 0;
-  fields >> state >> parent;
-  return state == 'Z' && parent == getpid();
+  pid_t process_group = 0;
+  fields >> state >> parent >> process_group;
+  return state == 'Z' && parent == getpid() && process_group == group;
 }
 
 std::optional<pid_t> PidOf(const std::filesystem::directory_entry& entry) {
   const std::string name = entry.path().filename().string();
   if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) return {};
   return static_cast<pid_t>(std::stol(name));
+}
+
+// Each process of the system by its number and folder; without throwing, as processes come and
+// go while they are listed.
+void ForEachProcess(const std::function<void(pid_t, const std::filesystem::path&)>& visit) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (const std::optional<pid_t> pid = PidOf(*entry)) visit(*pid, entry->path());
+  }
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -216,24 +236,19 @@ void ChildProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 // Ends whatever the child started that still runs, in its group or out of it, and reaps what has
-// come to the test: the lineage's ends, and the ends of the processes they started.
+// come to the test: the lineage's ends, and the ends of its group whose parents went first.
 void ChildProcess::EndLineage() {
   std::vector<pid_t> ended;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::optional<pid_t> pid = PidOf(entry);
-    if (pid && CarriesMark(entry.path(), lineage_) && kill(*pid, SIGKILL) == 0) {
-      ended.push_back(*pid);
-    }
-  }
+  ForEachProcess([&](pid_t pid, const std::filesystem::path& process) {
+    if (CarriesMark(process, lineage_) && kill(pid, SIGKILL) == 0) ended.push_back(pid);
+  });
   // Killed, each that is the test's own ends at once and is reaped; others are not its to reap.
   for (const pid_t pid : ended) {
     if (!IsLeader(pid)) waitpid(pid, nullptr, 0);
   }
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::optional<pid_t> pid = PidOf(entry);
-    if (pid && !IsLeader(*pid) && IsOrphanedZombieOfOurs(entry.path())) waitpid(*pid, nullptr, 0);
-  }
+  ForEachProcess([this](pid_t pid, const std::filesystem::path& process) {
+    if (!IsLeader(pid) && IsOrphanedZombieOfGroup(process, pid_)) waitpid(pid, nullptr, 0);
+  });
 }
 
 }  // namespace vortane::testing

@@ -70,8 +70,13 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       return {{"twm"}, {}, {}, {}};
     case WindowManager::kI3:
       // A configuration of its own, so that it does not start its wizard to write one, and
-      // without a bar, which would start programs of its own.
-      return {{"i3"}, {}, ".i3/config", "# i3 config file (v4)\nfont pango:monospace 8\n"};
+      // without a bar, which would start programs of its own. The keyboard goes where the player
+      // clicks, not where the mouse happens to be when a menu closes over the table.
+      return {{"i3"},
+              {},
+              ".i3/config",
+              "# i3 config file (v4)\nfont pango:monospace 8\nfocus_follows_mouse no\n"
+              "mouse_warping none\n"};
     case WindowManager::kWindowMaker:
       // Without its dock and clip, and without saving anything of the session; Alt+H, its key
       // to hide a program, is the table's HELP menu.
