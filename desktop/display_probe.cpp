@@ -87,7 +87,9 @@ int ConnectWithin(const sockaddr* address, socklen_t length) {
       connect(fd, address, length) == 0) {
     return fd;
   }
+  const int failure = errno;
   close(fd);
+  errno = failure;
   return -1;
 }
 
@@ -144,6 +146,8 @@ int ConnectToXSocket(const XAddress& x) {
   if (!local) return ConnectTcpWithin(x.host, kFirstTcpPort + x.number);
   const std::string file = "/tmp/.X11-unix/X" + std::to_string(x.number);
   int fd = ConnectLocalWithin(std::string(1, '\0') + file);
+  // A socket that is there and too busy to take the connection is the display's own.
+  if (fd < 0 && errno != ENOENT && errno != ECONNREFUSED) return -1;
   if (fd < 0) fd = ConnectLocalWithin(file);
   if (fd < 0 && x.protocol.empty() && x.host.empty()) {
     fd = ConnectTcpWithin("localhost", kFirstTcpPort + x.number);
