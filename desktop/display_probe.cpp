@@ -36,16 +36,23 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-// The platforms asked for, each by its name without the options after ':' ("xcb:nomitshm").
+// The platforms asked for, each as it was written, options after ':' and all ("xcb:nomitshm").
 std::vector<std::string> Platforms(const std::string& platform) {
   // With no platform asked for, X comes first: only there can the table place itself.
   if (platform.empty()) return {"xcb", "wayland"};
   std::vector<std::string> platforms;
   std::istringstream list(platform);
-  for (std::string entry; std::getline(list, entry, ';');) {
-    platforms.push_back(entry.substr(0, entry.find(':')));
-  }
+  for (std::string entry; std::getline(list, entry, ';');) platforms.push_back(entry);
   return platforms;
+}
+
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find(':')); }
+
+// The entries from the first given on, as the toolkit reads a list.
+std::string ListFrom(const std::vector<std::string>& entries, std::size_t first) {
+  std::string list;
+  for (std::size_t i = first; i < entries.size(); ++i) list += (i == first ? "" : ";") + entries[i];
+  return list;
 }
 
 bool IsX(const std::string& platform) { return platform == "xcb"; }
@@ -276,21 +283,30 @@ bool WaylandCompositorAnswers(const std::string& wayland_display,
 }
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment) {
-  // Only where the player named no platform is one named for them.
-  const auto chosen = [&](const char* platform, HeldDisplay held = {}) {
-    return DisplayChoice{environment.platform.empty() ? platform : "", std::nullopt,
-                         std::move(held)};
+  const std::vector<std::string> entries = Platforms(environment.platform);
+  // Where the player named no platform, the one whose display answers is named; where the player
+  // named a list, it stands from the first entry that can be used on, so that the toolkit does not
+  // try again a display that did not answer, and hang on it.
+  const auto chosen = [&](std::size_t first, HeldDisplay held = {}) {
+    std::string named;
+    if (environment.platform.empty()) {
+      named = entries[first];
+    } else if (first > 0) {
+      named = ListFrom(entries, first);
+    }
+    return DisplayChoice{named, std::nullopt, std::move(held)};
   };
-  for (const std::string& platform : Platforms(environment.platform)) {
-    if (!IsX(platform) && !IsWayland(platform)) return {};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string platform = NameOf(entries[i]);
+    if (!IsX(platform) && !IsWayland(platform)) return chosen(i);
     if (IsX(platform)) {
       if (HeldDisplay held = ConnectToXServer(environment.x_display); held.Holds()) {
-        return chosen("xcb", std::move(held));
+        return chosen(i, std::move(held));
       }
     }
     if (IsWayland(platform) &&
         WaylandCompositorAnswers(environment.wayland_display, environment.runtime_folder)) {
-      return chosen("wayland");
+      return chosen(i);
     }
   }
   return {"",

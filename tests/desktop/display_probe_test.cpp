@@ -58,18 +58,41 @@ TEST(DisplayProbe, AWaylandCompositorThatAnswersLetsTheTableOpenWhereWaylandMayB
   EXPECT_TRUE(ChooseDisplay({"xcb", silent, Compositor::kName, compositor.Folder()}).refusal);
 }
 
-TEST(DisplayProbe, APlatformIsNamedOnlyWhereThePlayerNamedNone) {
+TEST(DisplayProbe, APlatformIsNamedWhereThePlayerNamedNoneOrOneThatDoesNotAnswer) {
   const Compositor compositor;
   const std::string silent = SilentXDisplay();
-  // With no X server, a compositor that answers is named, so the toolkit does not try X first.
-  EXPECT_EQ(ChooseDisplay({"", silent, Compositor::kName, compositor.Folder()}).platform,
-            "wayland");
-  for (const char* platform : {"wayland", "xcb;wayland", "offscreen"}) {
-    SCOPED_TRACE(platform);
-    EXPECT_EQ(ChooseDisplay({platform, silent, Compositor::kName, compositor.Folder()}).platform,
-              "");
+  const struct {
+    const char* platform;
+    const char* named;
+  } cases[] = {
+      // With no X server, a compositor that answers is named, so the toolkit does not try X first.
+      {"", "wayland"},
+      // The player's own choice stands where its first entry can be used.
+      {"wayland", ""},
+      {"offscreen", ""},
+      // Where it cannot, the player's list from the first entry that can, options and all.
+      {"xcb;wayland", "wayland"},
+      {"xcb:nomitshm;wayland:decorations;offscreen", "wayland:decorations;offscreen"},
+      {"xcb;offscreen", "offscreen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.platform);
+    EXPECT_EQ(ChooseDisplay({c.platform, silent, Compositor::kName, compositor.Folder()}).platform,
+              c.named);
   }
   EXPECT_EQ(ChooseDisplay({"", silent, "", ""}).platform, "");
+}
+
+// An X server that welcomes the program and says nothing more is passed over, and the toolkit is
+// not left to try it again.
+TEST(DisplayProbe, AnXServerThatStallsIsLeftOutOfThePlayersList) {
+  const testing::HostileXDisplay x_server(testing::SocketBehaviour::kStallsAfterSetup);
+  const Compositor compositor;
+  ASSERT_FALSE(x_server.DisplayName().empty());
+  const DisplayChoice choice = ChooseDisplay(
+      {"xcb;wayland", x_server.DisplayName(), Compositor::kName, compositor.Folder()});
+  EXPECT_FALSE(choice.refusal);
+  EXPECT_EQ(choice.platform, "wayland");
 }
 
 TEST(DisplayProbe, AWaylandNameWithoutACompositorBehindItDoesNotAnswer) {
