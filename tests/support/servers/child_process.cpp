@@ -71,18 +71,36 @@ bool CarriesMark(const std::filesystem::path& process, const std::string& mark) 
   return environment.find('\0' + mark + '\0') != std::string::npos;
 }
 
-// From /proc/<pid>/stat, after the name in parentheses: the state letter, the parent and the
-// process group. An end of the group that has come to the test to be reaped.
-bool IsOrphanedZombieOfGroup(const std::filesystem::path& process, pid_t group) {
-  const std::string stat = ReadWhole(process / "stat");
-  const std::size_t name_end = stat.rfind(')');
-  if (name_end == std::string::npos) return false;
-  std::istringstream fields(stat.substr(name_end + 1));
+// From /proc/<pid>/stat, after the name in parentheses.
+struct ProcessState {
   char state = 0;
   pid_t parent = 0;
-  pid_t process_group = 0;
-  fields >> state >> parent >> process_group;
-  return state == 'Z' && parent == getpid() && process_group == group;
+};
+
+ProcessState StateOf(const std::filesystem::path& process) {
+  const std::string stat = ReadWhole(process / "stat");
+  const std::size_t name_end = stat.rfind(')');
+  ProcessState state;
+  if (name_end == std::string::npos) return state;
+  std::istringstream fields(stat.substr(name_end + 1));
+  fields >> state.state >> state.parent;
+  return state;
+}
+
+// Waits until each of the processes has ended, or the time is up.
+void WaitUntilEnded(const std::vector<pid_t>& processes, std::chrono::milliseconds timeout) {
+  std::vector<pollfd> ends;
+  for (const pid_t pid : processes) {
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) ends.push_back({fd, POLLIN, 0});
+  }
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (pollfd& end : ends) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() > 0) poll(&end, 1, static_cast<int>(left.count()));
+    close(end.fd);
+  }
 }
 
 std::optional<pid_t> PidOf(const std::filesystem::directory_entry& entry) {
@@ -236,18 +254,29 @@ void ChildProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 // Ends whatever the child started that still runs, in its group or out of it, and reaps what has
-// come to the test: the lineage's ends, and the ends of its group whose parents went first.
+// come to the test. Each that ends hands what it started on to the test, so the ends are awaited
+// and the search made again until nothing of the lineage runs.
 void ChildProcess::EndLineage() {
-  std::vector<pid_t> ended;
-  ForEachProcess([&](pid_t pid, const std::filesystem::path& process) {
-    if (CarriesMark(process, lineage_) && kill(pid, SIGKILL) == 0) ended.push_back(pid);
-  });
-  // Killed, each that is the test's own ends at once and is reaped; others are not its to reap.
-  for (const pid_t pid : ended) {
-    if (!IsLeader(pid)) waitpid(pid, nullptr, 0);
+  // A few rounds are enough: a killed process starts nothing more.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<pid_t> running;
+    ForEachProcess([&](pid_t pid, const std::filesystem::path& process) {
+      if (!IsLeader(pid) && StateOf(process).state != 'Z' && CarriesMark(process, lineage_) &&
+          kill(pid, SIGKILL) == 0) {
+        running.push_back(pid);
+      }
+    });
+    if (running.empty()) break;
+    WaitUntilEnded(running, std::chrono::seconds(5));
   }
-  ForEachProcess([this](pid_t pid, const std::filesystem::path& process) {
-    if (!IsLeader(pid) && IsOrphanedZombieOfGroup(process, pid_)) waitpid(pid, nullptr, 0);
+  // An end carries no environment to tell it by, and may have left the group, as a program a
+  // window manager ran and never reaped. A test starts its children only as ChildProcess, so every
+  // end that has come to it but a leader's is an orphan it adopted.
+  ForEachProcess([&](pid_t pid, const std::filesystem::path& process) {
+    const ProcessState state = StateOf(process);
+    if (!IsLeader(pid) && state.state == 'Z' && state.parent == getpid()) {
+      waitpid(pid, nullptr, 0);
+    }
   });
 }
 
