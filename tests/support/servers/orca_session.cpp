@@ -83,33 +83,16 @@ OrcaSession::OrcaSession(const AccessibilityBus& bus)
       ChangedEnvironment(environment),
       ChildOutput{(folder_ / "speechd.out").string(), (folder_ / "speechd.err").string()});
   if (!WaitForFile(socket_, [this](const std::string&) { return exists(socket_); })) return;
-  started_ = StartOrca(environment);
-}
-
-bool OrcaSession::StartOrca(const EnvironmentChanges& environment) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  const auto said_on = [](const std::string& spoken) {
+  // No braille display is there to look for.
+  orca_ = std::make_unique<ChildProcess>(
+      kOrca,
+      std::vector<std::string>{"--disable=braille",
+                               "--debug-file=" + (folder_ / "orca.log").string()},
+      ChangedEnvironment(environment),
+      ChildOutput{(folder_ / "orca.out").string(), (folder_ / "orca.err").string()});
+  started_ = WaitToHear([](const std::string& spoken) {
     return spoken.find("Screen reader on") != std::string::npos;
-  };
-  while (std::chrono::steady_clock::now() < deadline) {
-    // No braille display is there to look for.
-    orca_ = std::make_unique<ChildProcess>(
-        kOrca,
-        std::vector<std::string>{"--disable=braille",
-                                 "--debug-file=" + (folder_ / "orca.log").string()},
-        ChangedEnvironment(environment),
-        ChildOutput{(folder_ / "orca.out").string(), (folder_ / "orca.err").string()});
-    while (orca_->Running() && std::chrono::steady_clock::now() < deadline) {
-      if (WaitToHear(said_on, std::chrono::milliseconds(250))) return true;
-    }
-    if (orca_->Running()) return false;
-    // Orca gave up at once, as it does when an Orca of the same user that takes no turns started
-    // meanwhile: it is started again once that one is gone.
-    while (AnOrcaOfThisUserRuns() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  return false;
+  });
 }
 
 OrcaSession::~OrcaSession() {

@@ -40,8 +40,6 @@ class OrcaSession {
 
  private:
   void WriteSpeechConfiguration(const AccessibilityBus& bus);
-  // Starts Orca and waits until it says it is on; false if it never did within the patience.
-  bool StartOrca(const EnvironmentChanges& environment);
 
   // The user's turn at Orca, held for the session's life; -1 when it never came.
   int turn_ = -1;
