@@ -1,14 +1,6 @@
 #include "tests/support/servers/orca_session.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
-#include <string>
-#include <thread>
 
 #include "tests/support/servers/file_watch.h"
 #include "tests/support/servers/vortane_process.h"
@@ -24,44 +16,6 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file) << text;
 }
 
-// One user's Orca sessions on this machine take turns through a lock on this file; the lock goes
-// with its holder, even one that is killed.
-std::filesystem::path TurnFile() {
-  return std::filesystem::temp_directory_path() / ("vortane-orca-" + std::to_string(getuid()));
-}
-
-// Whether an Orca of this user runs, as Orca itself asks before it starts: by the name it gives
-// its process.
-bool AnOrcaOfThisUserRuns() {
-  std::error_code error;
-  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
-    struct stat owner {};
-    if (stat(process.path().c_str(), &owner) != 0 || owner.st_uid != getuid()) continue;
-    std::string name;
-    std::getline(std::ifstream(process.path() / "comm"), name);
-    if (name == "orca") return true;
-  }
-  return false;
-}
-
-// Waits until the turn is ours and no other Orca of the user runs (one started without taking
-// turns, or the player's own), until the patience runs out; the descriptor holding the turn, or
-// -1.
-int TakeTurn() {
-  const int turn = open(TurnFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (turn < 0) return -1;
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (flock(turn, LOCK_EX | LOCK_NB) != 0 || AnOrcaOfThisUserRuns()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      close(turn);
-      return -1;
-    }
-    // Neither the lock nor a process's end says anything here, so both are asked again shortly.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return turn;
-}
-
 }  // namespace
 
 bool OrcaSession::Installed() {
@@ -69,11 +23,9 @@ bool OrcaSession::Installed() {
 }
 
 OrcaSession::OrcaSession(const AccessibilityBus& bus)
-    : turn_(TakeTurn()),
-      folder_(bus.Folder()),
+    : folder_(bus.Folder()),
       spoken_(folder_ / "spoken.txt"),
       socket_(folder_ / "runtime" / "speechd.sock") {
-  if (turn_ < 0) return;
   WriteSpeechConfiguration(bus);
   EnvironmentChanges environment = bus.Environment();
   environment["SPEECHD_ADDRESS"] = "unix_socket:" + socket_.string();
@@ -98,7 +50,6 @@ OrcaSession::OrcaSession(const AccessibilityBus& bus)
 OrcaSession::~OrcaSession() {
   if (orca_) orca_->Stop();
   if (speech_server_) speech_server_->Stop();
-  if (turn_ >= 0) close(turn_);
 }
 
 // The speech server's one voice is its generic module, which runs a command for every utterance:
@@ -126,10 +77,7 @@ bool OrcaSession::WaitToHear(const std::function<bool(const std::string&)>& done
 }
 
 std::string OrcaSession::DebugLogTail() const {
-  if (turn_ < 0)
-    return "another Orca of this user kept running, or kept the turn at " + TurnFile().string();
-  // Orca prints why it would not start, such as another Orca of the same user running.
-  const std::string log = ReadFile(folder_ / "orca.log") + ReadFile(folder_ / "orca.out");
+  const std::string log = ReadFile(folder_ / "orca.log");
   constexpr std::size_t kTail = 4000;
   return log.size() > kTail ? log.substr(log.size() - kTail) : log;
 }
