@@ -1,5 +1,4 @@
 #include <X11/keysym.h>
-#include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "tests/support/servers/accessible_desktop.h"
-#include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/layout.h"
 
@@ -72,23 +70,6 @@ class HeardAtSpeakingPace : public HeardByOrca {
     ASSERT_TRUE(HeardSince(0, std::regex("DRAW" + kButton))) << orca->DebugLogTail();
   }
 
-  // Clicks the middle of the table's object of this role and name, found on the bus.
-  bool ClickOn(AtspiRole role, const std::string& name) {
-    AtspiAccessible* application = FindApplication("vortane");
-    if (application == nullptr) return false;
-    AtspiAccessible* object = FindDescendant(application, role, name);
-    g_object_unref(application);
-    if (object == nullptr) return false;
-    AtspiComponent* component = atspi_accessible_get_component_iface(object);
-    AtspiRect* box = component != nullptr
-                         ? atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)
-                         : nullptr;
-    if (box != nullptr) session.Click({box->x + box->width / 2, box->y + box->height / 2});
-    g_free(box);
-    if (component != nullptr) g_object_unref(component);
-    g_object_unref(object);
-    return box != nullptr;
-  }
   // What Orca said of the hand when asked with H, once said whole.
   std::string HandAskedFor() {
     const std::size_t mark = orca->Spoken().size();
@@ -137,17 +118,10 @@ TEST_F(HeardAtSpeakingPace, TenPressesOfBetUpAHundredAndFiftyMillisecondsApartEn
   EXPECT_TRUE(HeardSince(mark, std::regex("bet 10, credit 40"))) << SaidSince(mark);
 }
 
-// Chosen with the mouse: once the OPT menu has been opened by its Alt key, Orca 43 takes no more
-// events of the table at all, though the table and the registry go on.
 TEST_F(HeardAtSpeakingPace, ChoosingSoundOffSaysItIsChecked) {
-  bus.JoinFromThisProcess();
-  ASSERT_LE(atspi_init(), 1);
-  const std::size_t before = session.MappedTopLevels().size();
-  ASSERT_TRUE(ClickOn(ATSPI_ROLE_MENU_ITEM, "OPT(O)"));
-  ASSERT_TRUE(session.WaitUntil([&] { return session.MappedTopLevels().size() > before; }));
-  const std::size_t chosen = orca->Spoken().size();
-  ASSERT_TRUE(ClickOn(ATSPI_ROLE_CHECK_BOX, "Sound_OFF"));
-  EXPECT_TRUE(HeardSince(chosen, std::regex("Sound_OFF checked")));
+  const std::size_t mark = orca->Spoken().size();
+  ASSERT_TRUE(ChooseWithTheMouse("OPT(O)", ATSPI_ROLE_CHECK_BOX, "Sound_OFF"));
+  EXPECT_TRUE(HeardSince(mark, std::regex("Sound_OFF checked"))) << SaidSince(mark);
 }
 
 // A player with Orca who asks the table for its facts; the voice writes at once.
@@ -213,8 +187,9 @@ class CountUpOfOrca : public AskedOfOrca {
     session.PressKey(XK_space);
     if (!HeardSince(mark, std::regex("next round ready|no credits left"))) return false;
     if (SaidSince(mark).find("no credits left") == std::string::npos) return true;
-    if (!OpenMenu(XK_g)) return false;
-    if (!Hears(XK_n, std::regex("new game, bet 1, credit 49"))) return false;
+    const std::size_t chosen = orca->Spoken().size();
+    if (!ChooseWithTheMouse("GAME(G)", ATSPI_ROLE_MENU_ITEM, "NEW_GAME(N)")) return false;
+    if (!HeardSince(chosen, std::regex("new game, bet 1, credit 49"))) return false;
     const std::size_t click = orca->Spoken().size();
     const Rect client = session.ClientRect(table);
     const layout::Box betup = layout::kBetup.box;
@@ -226,8 +201,9 @@ class CountUpOfOrca : public AskedOfOrca {
 };
 
 TEST_F(CountUpOfOrca, AWinOfTwentyOrMoreTellsAtItsStartHowManyCreditsCountUp) {
-  // Two pair or better comes about once in six rounds; this many losses in a row do not happen.
-  constexpr int kMostRounds = 80;
+  // Held so, two pair or better comes about one round in six; sixty rounds without come less
+  // than once in fifty thousand runs. A round takes some five seconds.
+  constexpr int kMostRounds = 60;
   for (int round = 0; round < kMostRounds; ++round) {
     const std::optional<int> win = PlayARoundAtBetTen();
     ASSERT_TRUE(win) << "round " << round;

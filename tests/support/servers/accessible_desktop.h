@@ -1,6 +1,7 @@
 #pragma once
 
 #include <X11/keysym.h>
+#include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/servers/accessibility_bus.h"
+#include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/orca_session.h"
 #include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/x_session.h"
@@ -72,6 +74,8 @@ class HeardByOrca : public AccessibleDesktop {
   }
   void TearDown() override {
     if (orca) std::cout << "Orca said:\n" << orca->Spoken() << std::endl;
+    // What the accessibility library keeps of the table goes with it.
+    if (joined_) atspi_exit();
   }
 
   // Everything Orca said since the mark, on one line.
@@ -94,7 +98,43 @@ class HeardByOrca : public AccessibleDesktop {
     return HeardSince(mark, pattern);
   }
 
+  // Clicks the middle of the table's object of this role and name, found on the bus as a screen
+  // reader finds it.
+  bool ClickOn(AtspiRole role, const std::string& name) {
+    if (!joined_) {
+      bus.JoinFromThisProcess();
+      if (atspi_init() > 1) return false;
+      joined_ = true;
+    }
+    AtspiAccessible* application = FindApplication("vortane");
+    if (application == nullptr) return false;
+    AtspiAccessible* object = FindDescendant(application, role, name);
+    g_object_unref(application);
+    if (object == nullptr) return false;
+    AtspiComponent* component = atspi_accessible_get_component_iface(object);
+    AtspiRect* box = component != nullptr
+                         ? atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)
+                         : nullptr;
+    if (box != nullptr) session.Click({box->x + box->width / 2, box->y + box->height / 2});
+    g_free(box);
+    if (component != nullptr) g_object_unref(component);
+    g_object_unref(object);
+    return box != nullptr;
+  }
+  // Opens a menu of the menu bar and chooses an item with the mouse: once a menu has been opened
+  // by its Alt key, Orca 43 takes no more events of the table at all, though the table and the
+  // registry go on.
+  bool ChooseWithTheMouse(const std::string& menu, AtspiRole role, const std::string& item) {
+    const std::size_t before = session.MappedTopLevels().size();
+    return ClickOn(ATSPI_ROLE_MENU_ITEM, menu) &&
+           session.WaitUntil([&] { return session.MappedTopLevels().size() > before; }) &&
+           ClickOn(role, item);
+  }
+
   std::unique_ptr<OrcaSession> orca;
+
+ private:
+  bool joined_ = false;
 };
 
 }  // namespace vortane::testing
