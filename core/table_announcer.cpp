@@ -189,7 +189,7 @@ void TableAnnouncer::NewGame(std::int16_t bet, std::int64_t credit, CountUp coun
 
 void TableAnnouncer::OptionChanged(MenuItem item, Switch on) {
   news_in_message_ = true;
-  Say(std::string(NameOf(item)) + (on == Switch::On ? " checked" : " not checked"), kMenuClosing);
+  Say(std::string(NameOf(item)) + (on == Switch::On ? " checked" : " not checked"));
 }
 
 void TableAnnouncer::FactAsked(Fact fact, const GameSession& table) {

@@ -25,9 +25,6 @@ class TableAnnouncer final : public GameListener {
   using Settling = std::chrono::milliseconds;
   static constexpr Settling kAtOnce{0};
   static constexpr Settling kBetSettling{350};
-  // An option is chosen in its menu: its state is said once the menu has closed and the screen
-  // reader has told where the focus went back to, so that this does not cut it.
-  static constexpr Settling kMenuClosing{500};
 
   // news_waiting is called when words come that the message has not yet been asked for with
   // their wait, so that whoever speaks them takes the message once the event of the table is
