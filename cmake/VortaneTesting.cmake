@@ -1,7 +1,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# vortane_add_test(NAME KIND kind SOURCES file... [LIBS lib...] [QT] [MAIN file] [SERVERS])
+# vortane_add_test(NAME KIND kind SOURCES file... [LIBS lib...] [QT] [MAIN file] [SERVERS]
+#                  [TIMEOUT seconds])
 # A GoogleTest executable, named kind_what_tests, whose cases CTest discovers one by one, named
 # KIND.Suite.Case and labelled with their kind, the folder of the tests:
 #   core      the game core, headless
@@ -12,9 +13,13 @@ include(GoogleTest)
 # SERVERS: the cases start servers of their own (X, a window manager, weston, PulseAudio) and
 # are also labelled "server". QT tests use the shared main that gives the run a user of its own
 # and puts Qt on the offscreen platform before the application object exists; MAIN gives a Qt
-# test a main of its own, for a set-up that must also come before the application.
+# test a main of its own, for a set-up that must also come before the application. A case may
+# take 60 seconds, or TIMEOUT where it waits for something as slow as speech.
 function(vortane_add_test name)
-  cmake_parse_arguments(ARG "QT;SERVERS" "KIND;MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVERS" "KIND;MAIN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
   set(kinds core settings ui desktop program)
   if(NOT ARG_KIND IN_LIST kinds)
     message(FATAL_ERROR "vortane_add_test(${name}): KIND must be one of ${kinds}")
@@ -37,7 +42,7 @@ function(vortane_add_test name)
     add_dependencies(${name} vortane)
   endif()
   gtest_discover_tests(${name} TEST_PREFIX "${ARG_KIND}." DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 60)
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   # The labels go on once CTest has read the cases that discovery found: a list of labels given
   # to the discovery itself would not reach them whole.
   set(labels ${ARG_KIND})

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/game_events.h"
 #include "core/paytable.h"
 #include "core/session.h"
 #include "core/table_view.h"
@@ -40,6 +41,20 @@ constexpr std::string_view NameOf(Timer timer) {
       return "tvv";
     case Timer::Timer1:
       return "Timer1";
+  }
+  return {};
+}
+
+constexpr std::string_view NameOf(Fact fact) {
+  switch (fact) {
+    case Fact::CreditAndBet:
+      return "CreditAndBet";
+    case Fact::Hand:
+      return "Hand";
+    case Fact::Paytable:
+      return "Paytable";
+    case Fact::LastMessage:
+      return "LastMessage";
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "core/bets.h"
 #include "core/cards.h"
 #include "core/evaluator.h"
@@ -35,6 +37,8 @@ class Game {
   void MENU_NEW_Click() { bets_.NewGame(rounds_.count_up()); }
   void Sound_OFF_Click() { options_.Sound_OFF_Click(); }
   void Count_OFF_Click() { options_.Count_OFF_Click(); }
+  // A key asks for a fact; only its listeners answer, the table stays as it is.
+  void Ask(Fact fact) { events_.Tell(&GameListener::FactAsked, fact, std::as_const(session_)); }
 
   const GameSession& session() const { return session_; }
   // Where anyone may listen to what happens at the table.

@@ -15,6 +15,9 @@ namespace vortane {
 // last tick sets up the next round.
 enum class CountUp : std::uint8_t { Stopped, Running };
 
+// What a player may ask of the table at any moment, by a key, rather than read it off the table.
+enum class Fact : std::uint8_t { CreditAndBet, Hand, Paytable, LastMessage };
+
 // What happened at the table, as the game tells it to whoever listens, alongside what it shows.
 // A listener overrides only the events it cares for; each is told once it has happened, in the
 // order the game did them.
@@ -36,12 +39,16 @@ class GameListener {
   virtual void HandDrawn(const std::vector<CardCode>& /*drawn*/, HandResult /*made*/,
                          std::int32_t /*win*/) {}
   virtual void CountUpStarted(std::int32_t /*win*/) {}
+  // One tick of the count-up moved a credit of the win into the balance.
+  virtual void CreditCounted(std::int64_t /*credit*/, std::int32_t /*still_to_count*/) {}
   virtual void CountUpEnded(std::int64_t /*credit*/) {}
   // The round's win, if any, is in the balance: a loss, a win added at once, or the end of its
   // count-up. The next round is set up, or the table locked, right after.
   virtual void RoundSettled(std::int32_t /*win*/, std::int64_t /*credit*/) {}
   virtual void NewGame(std::int16_t /*bet*/, std::int64_t /*credit*/, CountUp /*count_up*/) {}
   virtual void OptionChanged(MenuItem /*item*/, Switch /*on*/) {}
+  // The player asked for a fact; the table is as the session holds it.
+  virtual void FactAsked(Fact /*fact*/, const GameSession& /*table*/) {}
 };
 
 // The listeners of one game, each told every event in the order they began to listen.

@@ -104,6 +104,7 @@ void RoundController::Timer1_Timer() {
   view_.ShowCredit(session_.CreditBalance);
   --session_.PayoutPending;
   if (session_.SoundOff == 0) view_.Beep();
+  events_.Tell(&GameListener::CreditCounted, session_.CreditBalance, session_.PayoutPending);
 }
 
 void RoundController::StartRound() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +14,22 @@ namespace vortane {
 
 // Tells a screen reader in a few English words what one event of the table did: the bet, the
 // cards dealt or drawn and the hand they make, a hold, the credit a win brought, the next round
-// or a locked table. It hears the game's events, so its words follow what happened, never the
-// order in which the table was redrawn.
+// or a locked table, an option chosen; and answers the facts a player asks for. It hears the
+// game's events, so its words follow what happened, never the order in which the table was
+// redrawn.
 class TableAnnouncer final : public GameListener {
  public:
-  // news_waiting is called when the first words since the last message come, so that whoever
-  // speaks them can take the message once the event of the table is over.
-  explicit TableAnnouncer(std::function<void()> news_waiting = {})
+  // How long the message waits for more before it is said: news is said at once, but the bet
+  // once the player's presses of BET UP or BET DOWN have stopped, so that a screen reader, which
+  // cuts its speech at every key, says the last bet rather than cutting it for the next press.
+  using Settling = std::chrono::milliseconds;
+  static constexpr Settling kAtOnce{0};
+  static constexpr Settling kBetSettling{350};
+
+  // news_waiting is called when words come that the message has not yet been asked for with
+  // their wait, so that whoever speaks them takes the message once the event of the table is
+  // over and that long has passed without another call.
+  explicit TableAnnouncer(std::function<void(Settling)> news_waiting = {})
       : news_waiting_(std::move(news_waiting)) {}
 
   // One message for everything heard since the last call, empty when nothing worth saying
@@ -30,14 +42,34 @@ class TableAnnouncer final : public GameListener {
   void HandDealt(const Hand& cards, HandResult made) override;
   void HoldChanged(int slot, CardCode card, HoldMark held) override;
   void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
+  void CountUpStarted(std::int32_t win) override;
+  void CreditCounted(std::int64_t credit, std::int32_t still_to_count) override;
   void RoundSettled(std::int32_t win, std::int64_t credit) override;
   void NewGame(std::int16_t bet, std::int64_t credit, CountUp count_up) override;
+  void OptionChanged(MenuItem item, Switch on) override;
+  void FactAsked(Fact fact, const GameSession& table) override;
 
  private:
-  void Say(std::string sentence);
+  void Say(std::string sentence, Settling settling = kAtOnce);
+  std::string HandFact(const GameSession& table) const;
 
-  std::function<void()> news_waiting_;
+  std::function<void(Settling)> news_waiting_;
   std::vector<std::string> sentences_;
+  // Where the bet stands in the message, so that a newer bet takes its place.
+  std::optional<std::size_t> bet_sentence_;
+  // The message waits for the bet to settle.
+  bool settling_ = false;
+  // The last message that told of the table's events, for a player who asks for it again.
+  std::string last_news_;
+  bool news_in_message_ = false;
+  // Whether the table shows the faces of a hand, and what that hand made as the banner says it.
+  bool faces_shown_ = false;
+  std::string outcome_;
+  // The hand dealt and the places held since, for the cards a draw kept.
+  Hand dealt_{};
+  std::array<bool, kTableSlots> held_{};
+  // Credits counted since the count-up began or last told how far it had come.
+  std::int32_t counted_since_told_ = 0;
 };
 
 }  // namespace vortane

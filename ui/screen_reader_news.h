@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QTimer>
 
 #include "core/game_events.h"
 #include "core/table_announcer.h"
@@ -20,11 +20,11 @@ class ScreenReaderNews {
   ~ScreenReaderNews();
 
  private:
-  void SayOnceTheEventIsOver();
+  void SayOnceTheEventIsOver(TableAnnouncer::Settling settling);
 
   GameEvents& events_;
   // Lives on the event thread; a message waiting to be said goes with it.
-  QObject receiver_;
+  QTimer take_;
   SpokenNotice notice_;
   TableAnnouncer announcer_;
 };

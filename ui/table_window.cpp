@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include "core/banner_text.h"
@@ -205,6 +206,23 @@ void TableWindow::ForwardCardPress(int slot) {
                                [this, slot] { game_->pcard_MouseDown(slot); }));
 }
 
+// C, H, P and R ask for a fact wherever the focus is on the table, as 1 to 5 press a card: plain
+// letters, clear of the menus' Alt keys. A key held down asks once.
+void TableWindow::ForwardFactKeys() {
+  constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys = {{
+      {Qt::Key_C, Fact::CreditAndBet},
+      {Qt::Key_H, Fact::Hand},
+      {Qt::Key_P, Fact::Paytable},
+      {Qt::Key_R, Fact::LastMessage},
+  }};
+  for (const auto& [key, fact] : kFactKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setAutoRepeat(false);
+    forwarded_.push_back(connect(shortcut, &QShortcut::activated, this,
+                                 [this, which = fact] { game_->Ask(which); }));
+  }
+}
+
 void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
   forwarded_.push_back(
       connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
@@ -221,6 +239,7 @@ void TableWindow::Attach(Game& game) {
   Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
   Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
+  ForwardFactKeys();
   Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
   Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
   Forward(MENU_NEW_, &QAction::triggered, [](Game& g) { g.MENU_NEW_Click(); });

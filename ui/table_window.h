@@ -93,6 +93,7 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   template <typename Sender, typename Signal>
   void Forward(Sender* sender, Signal signal, Handler handler);
   void ForwardCardPress(int slot);
+  void ForwardFactKeys();
   void ForwardOptionChoice(QAction* action, Handler handler);
 
   void AskForFrame();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enum_names.h"
 #include "tests/support/game/game_rig.h"
 #include "tests/support/game/recording_view.h"
 
@@ -50,8 +51,15 @@ class AnnouncedGame : public ::testing::Test, public GameRig<RecordingView> {
     ClickDrawPicking({17, 30, 7});
   }
 
-  int news_waiting = 0;
-  TableAnnouncer announcer{[this] { ++news_waiting; }};
+  std::string Asked(Fact fact) {
+    game.Ask(fact);
+    return Said();
+  }
+
+  // Each wait the announcer asked for, in order.
+  std::vector<TableAnnouncer::Settling> news_waiting;
+  TableAnnouncer announcer{
+      [this](TableAnnouncer::Settling settling) { news_waiting.push_back(settling); }};
 };
 
 TEST_F(AnnouncedGame, SaysTheNewBetAndCreditAfterEachBetButton) {
@@ -103,9 +111,13 @@ TEST_F(AnnouncedGame, SaysNothingOfAPressThatHoldsNothing) {
 // After a deal of a pair of aces, both held.
 TEST_F(AnnouncedGame, SaysTheCardsDrawnAndWhatTheFinalHandWon) {
   const std::vector<DealCase> draws = {
-      {{17, 30, 7}, "drew five of diamonds, five of hearts, eight of clubs. two pair, win 2"},
+      {{17, 30, 7},
+       "kept ace of clubs, ace of diamonds. drew five of diamonds, five of hearts, eight of "
+       "clubs. two pair, win 2"},
       // A pair pays nothing and is not announced after the draw.
-      {{18, 30, 7}, "drew six of diamonds, five of hearts, eight of clubs. no win"},
+      {{18, 30, 7},
+       "kept ace of clubs, ace of diamonds. drew six of diamonds, five of hearts, eight of clubs. "
+       "no win"},
   };
   for (const DealCase& draw : draws) {
     SCOPED_TRACE(draw.said);
@@ -118,6 +130,25 @@ TEST_F(AnnouncedGame, SaysTheCardsDrawnAndWhatTheFinalHandWon) {
   }
 }
 
+// A hold the screen reader never said, cut by the next key, is still heard in the draw.
+TEST_F(AnnouncedGame, SaysTheCardsKeptInTheOrderOfTheirPlacesWhateverTheOrderOfTheHolds) {
+  ClickDrawPicking({0, 15, 30, 45, 8});
+  Press(4);
+  Press(2);
+  Press(0);
+  Press(0);
+  EXPECT_EQ(ClickDrawPicking({1, 16, 31}),
+            "kept five of hearts, nine of clubs. drew two of clubs, four of diamonds, six of "
+            "hearts. no win");
+}
+
+TEST_F(AnnouncedGame, SaysWhenADrawKeptNoCard) {
+  ClickDrawPicking({0, 15, 30, 45, 8});
+  EXPECT_EQ(ClickDrawPicking({1, 16, 31, 46, 10}),
+            "kept none. drew two of clubs, four of diamonds, six of hearts, eight of spades, jack "
+            "of clubs. no win");
+}
+
 TEST_F(AnnouncedGame, SaysWhenADrawKeptEveryCard) {
   ClickDrawPicking({1, 14, 34, 47, 0});
   for (int place = 0; place < kTableSlots; ++place) Press(place);
@@ -128,7 +159,7 @@ TEST_F(AnnouncedGame, SaysTheCreditOnceWhenTheCountUpEndsAndThatTheNextRoundIsRe
   game.betup_Click();
   Said();
   PlayToTwoPair();
-  EXPECT_EQ(ClickDraw(), "");
+  EXPECT_EQ(ClickDraw(), "counting up 4 credits, about 1 second");
   const std::vector<std::string> ticks = CountUp();
   ASSERT_EQ(ticks.size(), 5u);
   for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick) EXPECT_EQ(ticks[tick], "") << tick;
@@ -181,26 +212,139 @@ TEST_F(AnnouncedGame, SaysNothingOfTheOldHandsHoldsAtTheDealAfterANewGame) {
             "three of clubs, five of diamonds, seven of hearts, nine of spades, queen of clubs");
 }
 
-TEST_F(AnnouncedGame, SaysNothingOfTheStartUpNorOfTheIdleAnimationNorOfAnOption) {
-  EXPECT_EQ(news_waiting, 0);
+TEST_F(AnnouncedGame, SaysNothingOfTheStartUpNorOfTheIdleAnimation) {
   game.tvv_Timer();
-  game.Sound_OFF_Click();
-  EXPECT_EQ(news_waiting, 0);
+  EXPECT_TRUE(news_waiting.empty());
   EXPECT_EQ(Said(), "");
+}
+
+TEST_F(AnnouncedGame, SaysTheNewStateOfAnOptionChosen) {
+  game.Sound_OFF_Click();
+  EXPECT_EQ(Said(), "Sound_OFF checked");
+  game.Count_OFF_Click();
+  EXPECT_EQ(Said(), "Count_OFF checked");
+  game.Sound_OFF_Click();
+  EXPECT_EQ(Said(), "Sound_OFF not checked");
 }
 
 // The speaker hears of news once per message, however many sentences the event makes.
 TEST_F(AnnouncedGame, TellsThatNewsIsWaitingOncePerMessage) {
   game.Count_OFF_Click();
   PlayToTwoPair();
-  news_waiting = 0;
-  game.DRAW_Click();
-  EXPECT_EQ(news_waiting, 1);
-  game.betup_Click();
-  EXPECT_EQ(news_waiting, 1) << "a message not yet taken";
   Said();
+  news_waiting.clear();
+  game.DRAW_Click();
+  EXPECT_EQ(news_waiting, std::vector{TableAnnouncer::kAtOnce});
+}
+
+// Each press of a bet button starts the wait afresh, and the message holds the last bet alone.
+TEST_F(AnnouncedGame, SaysQuickBetChangesOnceAsTheLastBetOnceTheyStop) {
+  news_waiting.clear();
+  for (int press = 0; press < 3; ++press) game.betup_Click();
+  game.BETDOWN_Click();
+  EXPECT_EQ(news_waiting, std::vector<TableAnnouncer::Settling>(4, TableAnnouncer::kBetSettling));
+  EXPECT_EQ(Said(), "bet 3, credit 47");
+}
+
+// A deal right after the bet is said at once, the bet with it, rather than wait for the bet.
+TEST_F(AnnouncedGame, SaysASettlingBetAtOnceWithTheNewsThatFollowsIt) {
+  news_waiting.clear();
   game.betup_Click();
-  EXPECT_EQ(news_waiting, 2);
+  random.Add({0, 15, 30, 45, 8});
+  game.DRAW_Click();
+  EXPECT_EQ(news_waiting, (std::vector{TableAnnouncer::kBetSettling, TableAnnouncer::kAtOnce}));
+  EXPECT_EQ(Said(),
+            "bet 2, credit 48. ace of clubs, three of diamonds, five of hearts, seven of spades, "
+            "nine of clubs");
+}
+
+// A win of 250 counts up for 25 seconds: the start, then how far it has come after 100 credits
+// and after 200, and the credit at the end.
+TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarItCame) {
+  for (int press = 0; press < 9; ++press) game.betup_Click();
+  Said();
+  ClickDrawPicking({9, 23, 37, 51, 0});
+  for (int place = 0; place < kTableSlots; ++place) Press(place);
+  ClickDraw();
+  EXPECT_EQ(ClickDraw(), "counting up 250 credits, about 25 seconds, Count_OFF adds wins at once");
+  std::vector<std::string> said;
+  for (const std::string& message : CountUp()) {
+    if (!message.empty()) said.push_back(message);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"credit 140, 150 to count", "credit 240, 50 to count",
+                                            "credit 290. next round ready, bet 1, credit 289"}));
+}
+
+// What a player asks for by a key, as the table shows it at that moment.
+struct FactCase {
+  const char* when;
+  Fact fact;
+  const char* said;
+};
+
+TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
+  game.betup_Click();
+  const std::vector<FactCase> before_the_deal = {
+      {"before the deal", Fact::CreditAndBet, "credit 48, bet 2"},
+      {"before the deal", Fact::Hand, "cards face down, DRAW deals"},
+      {"before the deal", Fact::Paytable,
+       "paytable at bet 2: royal flush 10000, straight flush 2000, four of a kind 800, full house "
+       "140, flush 100, straight 50, three of a kind 10, two pair 4, one pair 0"},
+      {"before the deal", Fact::LastMessage, "bet 2, credit 48"},
+  };
+  const std::vector<FactCase> after_a_hold = {
+      {"after a hold", Fact::Hand,
+       "ace of clubs held, ace of diamonds not held, five of clubs not held, nine of hearts not "
+       "held, king of spades not held. one pair"},
+      {"after a hold", Fact::LastMessage, "ace of clubs, held"},
+  };
+  const std::vector<FactCase> after_the_draw = {
+      {"after the draw", Fact::Hand,
+       "ace of clubs held, ace of diamonds held, five of diamonds not held, five of hearts not "
+       "held, eight of clubs not held. two pair, win 4"},
+  };
+  const std::vector<FactCase> counting_up = {
+      {"counting up", Fact::CreditAndBet, "credit 49, bet 2, 3 credits still to count"},
+  };
+  const auto ask = [this](const std::vector<FactCase>& cases) {
+    for (const FactCase& asked : cases) {
+      SCOPED_TRACE(std::string(asked.when) + ", " + std::string(NameOf(asked.fact)));
+      EXPECT_EQ(Asked(asked.fact), asked.said);
+    }
+  };
+  Said();
+  ask(before_the_deal);
+  ClickDrawPicking({0, 13, 4, 34, 51});
+  Press(0);
+  ask(after_a_hold);
+  Press(1);
+  ClickDrawPicking({17, 30, 7});
+  ask(after_the_draw);
+  ClickDraw();
+  game.Timer1_Timer();
+  Said();
+  ask(counting_up);
+}
+
+// The fact asked for is said, but R still repeats the news.
+TEST_F(AnnouncedGame, RepeatsTheLastNewsAfterAFactAndSaysWhenThereIsNone) {
+  EXPECT_EQ(Asked(Fact::LastMessage), "nothing said yet");
+  game.betup_Click();
+  Said();
+  Asked(Fact::CreditAndBet);
+  EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
+  EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
+}
+
+TEST_F(AnnouncedGame, AnswersTheCreditAndTheHandOfALockedTableWithTheWayToANewGame) {
+  while (session().BetAmount != 0) {
+    ClickDrawPicking({0, 15, 30, 45, 8});
+    ClickDrawPicking({1, 16, 31, 46, 10});
+    ClickDraw();
+  }
+  for (Fact fact : {Fact::CreditAndBet, Fact::Hand}) {
+    EXPECT_EQ(Asked(fact), "no credits left, choose NEW_GAME in the GAME menu for a new game");
+  }
 }
 
 }  // namespace

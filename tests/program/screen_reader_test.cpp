@@ -2,14 +2,13 @@
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "tests/support/servers/accessibility_bus.h"
+#include "tests/support/servers/accessible_desktop.h"
 #include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/orca_session.h"
 #include "tests/support/servers/vortane_process.h"
@@ -18,19 +17,12 @@
 namespace vortane::testing {
 namespace {
 
-// Orca names a button by its role: "push button" in Orca 43, plain "button" in Orca 48.
-const std::string kButton = " (push )?button";
-const std::string kCard =
-    "(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
-    "(clubs|diamonds|hearts|spades)";
-const std::string kHand =
-    "(royal flush|straight flush|four of a kind|full house|flush|straight|three of a kind|"
-    "two pair|one pair)";
 // The five cards of a deal in order, and the hand they make if any.
 const std::regex kDeal("(" + kCard + ")(, " + kCard + "){4}(\\. " + kHand + ")?");
-// The cards a draw brought, or none, and what the final hand won.
-const std::regex kDraw("(drew " + kCard + "(, " + kCard + ")*|kept all five cards)\\. (no win|" +
-                       kHand + ", win ([0-9]+))");
+// The cards a draw kept and those it brought, or that it kept all, and what the final hand won.
+const std::string kCards = kCard + "(, " + kCard + ")*";
+const std::regex kDraw("(kept (none|" + kCards + ")\\. drew " + kCards +
+                       "|kept all five cards)\\. (no win|" + kHand + ", win ([0-9]+))");
 const std::regex kNextRound("(credit [0-9]+\\. )?next round ready, bet 1, credit [0-9]+");
 
 bool Matches(const std::string& text, const std::regex& pattern) {
@@ -46,38 +38,6 @@ int WinOf(const std::string& draw) {
 
 // A count-up of more than this many credits would outlast the test; such a win is added at once.
 constexpr int kLongestCountUp = 100;
-
-// The built program under openbox on a desktop with an accessibility bus, as a player with a
-// screen reader has it.
-class AccessibleDesktop : public ::testing::Test {
- protected:
-  void StartTable(EnvironmentChanges extra = {}) {
-    ASSERT_FALSE(bus.Address().empty()) << "no session bus";
-    EnvironmentChanges environment = bus.Environment();
-    for (auto& [name, value] : extra) environment[name] = value;
-    vortane.emplace(&session, VortaneRun{{}, environment});
-    table = session.WaitForWindow(kTableTitle).value_or(0);
-    ASSERT_NE(table, 0u) << vortane->StandardError();
-    ASSERT_TRUE(session.WaitUntil([&] { return session.ActiveWindow() == table; }));
-  }
-  // Opens a menu by its access letter and waits until its list shows.
-  bool OpenMenu(unsigned long letter) {
-    const std::size_t before = session.MappedTopLevels().size();
-    session.PressKey(letter, {XK_Alt_L});
-    return session.WaitUntil([&] { return session.MappedTopLevels().size() > before; });
-  }
-  // OPT(O), then the second item, Count_OFF: a win is then added at once.
-  void SwitchCountUpOff() {
-    ASSERT_TRUE(OpenMenu(XK_o));
-    session.PressKey(XK_Down);
-    session.PressKey(XK_Return);
-  }
-
-  XSession session{WindowManager::Openbox};
-  AccessibilityBus bus{session};
-  std::optional<VortaneProcess> vortane;
-  XWindowId table = 0;
-};
 
 // The notifications of the table, heard on the bus as a screen reader hears them.
 class HeardOnTheBus : public AccessibleDesktop {
@@ -113,14 +73,25 @@ TEST_F(HeardOnTheBus, TellsTheBetTheDealAHoldTheDrawAndTheNextRound) {
   const std::string draw = NoticeAfter(XK_space);
   EXPECT_TRUE(Matches(draw, kDraw)) << draw;
 
-  if (WinOf(draw) > kLongestCountUp) SwitchCountUpOff();
+  const bool counted_up = WinOf(draw) > 0 && WinOf(draw) <= kLongestCountUp;
+  if (WinOf(draw) > kLongestCountUp) {
+    const std::size_t chosen = listener->Heard().size();
+    SwitchCountUpOff();
+    ASSERT_TRUE(listener->WaitUntil([&] {
+      return listener->Heard().size() > chosen && listener->Heard().back() == "Count_OFF checked";
+    }));
+  }
   const std::size_t before = listener->Heard().size();
   session.PressKey(XK_space);
   ASSERT_TRUE(listener->WaitUntil([&] {
     return listener->Heard().size() > before && Matches(listener->Heard().back(), kNextRound);
   })) << listener->Heard().back();
-  // Once, however many credits the count-up added.
-  EXPECT_EQ(listener->Heard().size(), before + 1);
+  // Once, however many credits the count-up added, after the count-up's start.
+  EXPECT_EQ(listener->Heard().size(), before + (counted_up ? 2 : 1));
+  if (counted_up) {
+    EXPECT_EQ(listener->Heard()[before].rfind("counting up " + std::to_string(WinOf(draw)), 0), 0u)
+        << listener->Heard()[before];
+  }
   if (WinOf(draw) > 0) {
     EXPECT_EQ(listener->Heard().back().rfind("credit ", 0), 0u);
   }
@@ -141,35 +112,9 @@ TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxes) {
 }
 
 // Orca itself, with its speech written down: what a player hears in a round.
-class HeardFromOrca : public AccessibleDesktop {
+class HeardFromOrca : public HeardByOrca {
  protected:
-  void SetUp() override {
-    if (!OrcaSession::Installed()) GTEST_SKIP() << "Orca is not installed";
-    orca = std::make_unique<OrcaSession>(bus);
-    ASSERT_TRUE(orca->Started()) << orca->DebugLogTail();
-    // As a player starts it: Qt turns accessibility on because a screen reader runs.
-    StartTable();
-  }
-  void TearDown() override {
-    if (orca) std::cout << "Orca said:\n" << orca->Spoken() << std::endl;
-  }
-
-  // Everything Orca said since the mark, on one line.
-  std::string SaidSince(std::size_t mark) {
-    std::string said = orca->Spoken().substr(mark);
-    for (char& c : said) c = c == '\n' ? ' ' : c;
-    return said;
-  }
-  // Presses a key and waits until Orca has said something that matches, since the key.
-  bool Hears(unsigned long key, const std::regex& pattern,
-             const std::vector<unsigned long>& modifiers = {}) {
-    const std::size_t mark = orca->Spoken().size();
-    session.PressKey(key, modifiers);
-    return orca->WaitToHear(
-        [&](const std::string&) { return std::regex_search(SaidSince(mark), pattern); });
-  }
-
-  std::unique_ptr<OrcaSession> orca;
+  void SetUp() override { StartOrcaAndTable(VoicePace::Instant); }
 };
 
 TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
@@ -181,8 +126,7 @@ TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
   EXPECT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
   EXPECT_TRUE(Hears(XK_space, std::regex("notification " + kCard)));
   EXPECT_TRUE(Hears(XK_1, std::regex(kCard + ", held")));
-  EXPECT_TRUE(
-      Hears(XK_space, std::regex("notification (drew|kept all five cards).*(no win|win [0-9]+)")));
+  EXPECT_TRUE(Hears(XK_space, std::regex("notification kept .*(no win|win [0-9]+)")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QTest>
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 #include "ui/help_dialog.h"
@@ -121,10 +123,16 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
-  // The notifications shown since the last call, once the event loop has passed the current
-  // event, in the order they showed.
+  // The notifications shown since the last call, in the order they showed, once at least one
+  // has come: a bet is told only once it has settled.
   std::vector<std::string> NoticesHeard() {
-    QCoreApplication::processEvents();
+    static_cast<void>(
+        QTest::qWaitFor([&] { return !NewNotices().empty(); }, testing::kPatience.count()));
+    std::vector<std::string> notices = NewNotices();
+    notices_read_ = heard_.size();
+    return notices;
+  }
+  std::vector<std::string> NewNotices() const {
     std::vector<std::string> notices;
     for (std::size_t i = notices_read_; i < heard_.size(); ++i) {
       const Heard& event = heard_[i];
@@ -132,7 +140,6 @@ class SpokenTable : public TableTest {
         notices.push_back(event.name);
       }
     }
-    notices_read_ = heard_.size();
     return notices;
   }
   const std::vector<Heard>& HeardSoFar() const { return heard_; }
@@ -270,11 +277,18 @@ TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
   EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  EXPECT_EQ(NoticesHeard(),
-            Names{"drew five of diamonds, five of hearts, eight of clubs. two pair, win 4"});
+  EXPECT_EQ(NoticesHeard(), Names{"kept ace of clubs, ace of diamonds. drew five of diamonds, "
+                                  "five of hearts, eight of clubs. two pair, win 4"});
   Click("DRAW");
+  EXPECT_EQ(NoticesHeard(), Names{"counting up 4 credits, about 1 second"});
   for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
   EXPECT_EQ(NoticesHeard(), Names{"credit 52. next round ready, bet 1, credit 51"});
+}
+
+// Presses of BET UP quicker than the bet settles are told once, as the last bet.
+TEST_F(SpokenTable, TellsQuickBetChangesInOneNotificationOfTheLastBet) {
+  for (int press = 0; press < 3; ++press) Click("betup");
+  EXPECT_EQ(NoticesHeard(), Names{"bet 4, credit 46"});
 }
 
 TEST_F(SpokenTable, GivesEachNotificationItsOwnLineUntilItHasBeenRead) {

@@ -212,5 +212,60 @@ TEST_F(KeyboardTable, AltStillOpensTheMenusAndAnOpenMenuTakesTheDigits) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// The facts the game was asked for, in order.
+class FactsAsked final : public GameListener {
+ public:
+  void FactAsked(Fact fact, const GameSession& /*table*/) override { asked.push_back(fact); }
+  std::vector<Fact> asked;
+};
+
+constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys{{
+    {Qt::Key_C, Fact::CreditAndBet},
+    {Qt::Key_H, Fact::Hand},
+    {Qt::Key_P, Fact::Paytable},
+    {Qt::Key_R, Fact::LastMessage},
+}};
+
+// C, H, P and R ask for their fact wherever the focus is, in every phase, and change nothing.
+TEST_F(KeyboardTable, FactKeysAskForTheirFactWhereverTheFocusIsAndLeaveTheTableAsItWas) {
+  FactsAsked facts;
+  game.events().Listen(facts);
+  const auto ask_every_fact = [&](const char* where) {
+    SCOPED_TRACE(where);
+    facts.asked.clear();
+    QWidget* const before = Focus();
+    const GameSession table = session();
+    for (const auto& [key, fact] : kFactKeys) Press(key);
+    std::vector<Fact> expected;
+    for (const auto& [key, fact] : kFactKeys) expected.push_back(fact);
+    EXPECT_EQ(facts.asked, expected);
+    EXPECT_EQ(Focus(), before);
+    EXPECT_EQ(session().BetAmount, table.BetAmount);
+    EXPECT_EQ(session().RoundPhase, table.RoundPhase);
+    EXPECT_EQ(session().HoldFlag, table.HoldFlag);
+  };
+  ask_every_fact("on DRAW before the deal");
+  Button("betup").setFocus();
+  ask_every_fact("on BET UP");
+  Button("DRAW").setFocus();
+  DealFromTheKeyboard();
+  Button("DRAW").clearFocus();
+  ask_every_fact("nowhere, holding");
+  game.events().Forget(facts);
+}
+
+// An open menu takes the letters as its own: they ask nothing of the table.
+TEST_F(KeyboardTable, AnOpenMenuTakesTheFactKeys) {
+  FactsAsked facts;
+  game.events().Listen(facts);
+  Press(Qt::Key_O, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  for (const auto& [key, fact] : kFactKeys) QTest::keyClick(menu, key);
+  EXPECT_TRUE(facts.asked.empty());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  game.events().Forget(facts);
+}
+
 }  // namespace
 }  // namespace vortane::testing

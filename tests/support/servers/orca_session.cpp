@@ -1,5 +1,6 @@
 #include "tests/support/servers/orca_session.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/support/servers/file_watch.h"
@@ -22,13 +23,15 @@ bool OrcaSession::Installed() {
   return std::filesystem::exists(kOrca) && std::filesystem::exists(kSpeechServer);
 }
 
-OrcaSession::OrcaSession(const AccessibilityBus& bus)
+OrcaSession::OrcaSession(const AccessibilityBus& bus, VoicePace pace,
+                         std::chrono::milliseconds start_patience)
     : folder_(bus.Folder()),
       spoken_(folder_ / "spoken.txt"),
       socket_(folder_ / "runtime" / "speechd.sock") {
-  WriteSpeechConfiguration(bus);
+  WriteSpeechConfiguration(bus, pace);
   EnvironmentChanges environment = bus.Environment();
   environment["SPEECHD_ADDRESS"] = "unix_socket:" + socket_.string();
+  environment["PATH"] = AloneOnItsDesktop().string() + ":" + std::getenv("PATH");
   // In the foreground, ours to stop, and never gone while no one speaks.
   speech_server_ = std::make_unique<ChildProcess>(
       kSpeechServer, std::vector<std::string>{"-s", "-t", "0", "-S", socket_.string()},
@@ -42,9 +45,11 @@ OrcaSession::OrcaSession(const AccessibilityBus& bus)
                                "--debug-file=" + (folder_ / "orca.log").string()},
       ChangedEnvironment(environment),
       ChildOutput{(folder_ / "orca.out").string(), (folder_ / "orca.err").string()});
-  started_ = WaitToHear([](const std::string& spoken) {
-    return spoken.find("Screen reader on") != std::string::npos;
-  });
+  started_ = WaitToHear(
+      [](const std::string& spoken) {
+        return spoken.find("Screen reader on") != std::string::npos;
+      },
+      start_patience);
 }
 
 OrcaSession::~OrcaSession() {
@@ -53,12 +58,21 @@ OrcaSession::~OrcaSession() {
 }
 
 // The speech server's one voice is its generic module, which runs a command for every utterance:
-// here one that adds the utterance to a file. It still opens a sound output when it starts, so
-// that goes to libao's silent driver.
-void OrcaSession::WriteSpeechConfiguration(const AccessibilityBus& bus) {
+// here one that adds the utterance to a file, at once or after as long as it takes to say it. The
+// server stops an utterance by killing its command, so a cut one is never written. It still
+// opens a sound output when it starts, so that goes to libao's silent driver.
+void OrcaSession::WriteSpeechConfiguration(const AccessibilityBus& bus, VoicePace pace) {
   const std::filesystem::path speechd = bus.ConfigFolder() / "speech-dispatcher";
   const std::filesystem::path voice = speechd / "written-voice.conf";
-  WriteText(voice, "GenericExecuteSynth \"echo \\'$DATA\\' >> " + spoken_.string() +
+  const std::filesystem::path speak = speechd / "speak";
+  // 180 words a minute: a third of a second a word.
+  const std::string take_time =
+      "words=$(printf '%s\\n' \"$1\" | wc -w)\n"
+      "sleep $((words / 3)).$((words % 3 * 333))\n";
+  WriteText(speak, (pace == VoicePace::Spoken ? take_time : std::string()) +
+                       "printf '%s\\n' \"$1\" >> \"$2\"\n");
+  WriteText(voice, "GenericExecuteSynth \"exec sh " + speak.string() + " \\'$DATA\\' " +
+                       spoken_.string() +
                        "\"\n"
                        "AddVoice \"en\" \"MALE1\" \"en\"\n"
                        "GenericLanguage \"en\" \"en\" \"utf-8\"\n");
@@ -76,8 +90,22 @@ bool OrcaSession::WaitToHear(const std::function<bool(const std::string&)>& done
   return WaitForFile(spoken_, done, timeout);
 }
 
+// Orca will not start while another Orca of the same user runs, which it asks pgrep; the Orcas
+// of other tests run beside it on desktops of their own, so this one is told of none.
+std::filesystem::path OrcaSession::AloneOnItsDesktop() const {
+  const std::filesystem::path tools = folder_ / "orca-tools";
+  const std::filesystem::path pgrep = tools / "pgrep";
+  WriteText(pgrep,
+            "#!/bin/sh\n"
+            "case \" $* \" in *\" -x orca \"*) exit 1 ;; esac\n"
+            "exec /usr/bin/pgrep \"$@\"\n");
+  std::filesystem::permissions(pgrep, std::filesystem::perms::owner_all);
+  return tools;
+}
+
 std::string OrcaSession::DebugLogTail() const {
-  const std::string log = ReadFile(folder_ / "orca.log");
+  const std::string log = ReadFile(folder_ / "orca.out") + ReadFile(folder_ / "orca.err") +
+                          ReadFile(folder_ / "orca.log");
   constexpr std::size_t kTail = 4000;
   return log.size() > kTail ? log.substr(log.size() - kTail) : log;
 }

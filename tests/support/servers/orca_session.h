@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,10 @@
 
 namespace vortane::testing {
 
+// How long the voice takes over an utterance before it is written down: at once, or as long as
+// speech at 180 words a minute, so that an utterance Orca cuts short is never written.
+enum class VoicePace : std::uint8_t { Instant, Spoken };
+
 // Orca, the desktop's screen reader, on the accessibility bus of a test, with a speech server of
 // its own whose one voice writes each utterance into a file instead of playing it. What the file
 // holds is what a player would hear, in order.
@@ -19,7 +24,9 @@ class OrcaSession {
   // Whether Orca and the speech server are installed at all.
   static bool Installed();
 
-  explicit OrcaSession(const AccessibilityBus& bus);
+  // Orca's start is waited for as long as given: on a loaded machine it can take many seconds.
+  explicit OrcaSession(const AccessibilityBus& bus, VoicePace pace = VoicePace::Instant,
+                       std::chrono::milliseconds start_patience = kPatience);
   ~OrcaSession();
   OrcaSession(const OrcaSession&) = delete;
   OrcaSession& operator=(const OrcaSession&) = delete;
@@ -36,7 +43,9 @@ class OrcaSession {
   std::string DebugLogTail() const;
 
  private:
-  void WriteSpeechConfiguration(const AccessibilityBus& bus);
+  void WriteSpeechConfiguration(const AccessibilityBus& bus, VoicePace pace);
+  // A folder of tools put first on Orca's path.
+  std::filesystem::path AloneOnItsDesktop() const;
 
   std::filesystem::path folder_;
   std::filesystem::path spoken_;

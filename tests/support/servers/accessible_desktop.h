@@ -1,0 +1,140 @@
+#pragma once
+
+#include <X11/keysym.h>
+#include <atspi/atspi.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/servers/accessibility_bus.h"
+#include "tests/support/servers/notification_listener.h"
+#include "tests/support/servers/orca_session.h"
+#include "tests/support/servers/vortane_process.h"
+#include "tests/support/servers/x_session.h"
+
+namespace vortane::testing {
+
+// What a screen reader says of the table, as patterns. Orca names a button by its role: "push
+// button" in Orca 43, plain "button" in Orca 48.
+inline const std::string kButton = " (push )?button";
+inline const std::string kCard =
+    "(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
+    "(clubs|diamonds|hearts|spades)";
+inline const std::string kHand =
+    "(royal flush|straight flush|four of a kind|full house|flush|straight|three of a kind|"
+    "two pair|one pair)";
+
+// The built program under openbox on a desktop with an accessibility bus, as a player with a
+// screen reader has it.
+class AccessibleDesktop : public ::testing::Test {
+ protected:
+  void StartTable(EnvironmentChanges extra = {}) {
+    ASSERT_FALSE(bus.Address().empty()) << "no session bus";
+    EnvironmentChanges environment = bus.Environment();
+    for (auto& [name, value] : extra) environment[name] = value;
+    vortane.emplace(&session, VortaneRun{{}, environment});
+    table = session.WaitForWindow(kTableTitle).value_or(0);
+    ASSERT_NE(table, 0u) << vortane->StandardError();
+    ASSERT_TRUE(session.WaitUntil([&] { return session.ActiveWindow() == table; }));
+  }
+  // Opens a menu by its access letter and waits until its list shows.
+  bool OpenMenu(unsigned long letter) {
+    const std::size_t before = session.MappedTopLevels().size();
+    session.PressKey(letter, {XK_Alt_L});
+    return session.WaitUntil([&] { return session.MappedTopLevels().size() > before; });
+  }
+  // OPT(O), then the second item, Count_OFF: a win is then added at once.
+  void SwitchCountUpOff() {
+    ASSERT_TRUE(OpenMenu(XK_o));
+    session.PressKey(XK_Down);
+    session.PressKey(XK_Return);
+  }
+
+  XSession session{WindowManager::Openbox};
+  AccessibilityBus bus{session};
+  std::optional<VortaneProcess> vortane;
+  XWindowId table = 0;
+};
+
+// The table with Orca itself, its speech written down: what a player hears.
+class HeardByOrca : public AccessibleDesktop {
+ protected:
+  // Orca first, as a player starts it: Qt turns accessibility on because a screen reader runs.
+  void StartOrcaAndTable(VoicePace pace, std::chrono::milliseconds orca_patience = kPatience) {
+    if (!OrcaSession::Installed()) GTEST_SKIP() << "Orca is not installed";
+    orca = std::make_unique<OrcaSession>(bus, pace, orca_patience);
+    ASSERT_TRUE(orca->Started()) << orca->DebugLogTail();
+    StartTable();
+  }
+  void TearDown() override {
+    if (orca) std::cout << "Orca said:\n" << orca->Spoken() << std::endl;
+    // What the accessibility library keeps of the table goes with it.
+    if (joined_) atspi_exit();
+  }
+
+  // Everything Orca said since the mark, on one line.
+  std::string SaidSince(std::size_t mark) {
+    std::string said = orca->Spoken().substr(mark);
+    for (char& c : said) c = c == '\n' ? ' ' : c;
+    return said;
+  }
+  // Waits until Orca has said something that matches since the mark.
+  bool HeardSince(std::size_t mark, const std::regex& pattern,
+                  std::chrono::milliseconds timeout = kPatience) {
+    return orca->WaitToHear(
+        [&](const std::string&) { return std::regex_search(SaidSince(mark), pattern); }, timeout);
+  }
+  // Presses a key and waits until Orca has said something that matches, since the key.
+  bool Hears(unsigned long key, const std::regex& pattern,
+             const std::vector<unsigned long>& modifiers = {}) {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(key, modifiers);
+    return HeardSince(mark, pattern);
+  }
+
+  // Clicks the middle of the table's object of this role and name, found on the bus as a screen
+  // reader finds it.
+  bool ClickOn(AtspiRole role, const std::string& name) {
+    if (!joined_) {
+      bus.JoinFromThisProcess();
+      if (atspi_init() > 1) return false;
+      joined_ = true;
+    }
+    AtspiAccessible* application = FindApplication("vortane");
+    if (application == nullptr) return false;
+    AtspiAccessible* object = FindDescendant(application, role, name);
+    g_object_unref(application);
+    if (object == nullptr) return false;
+    AtspiComponent* component = atspi_accessible_get_component_iface(object);
+    AtspiRect* box = component != nullptr
+                         ? atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)
+                         : nullptr;
+    if (box != nullptr) session.Click({box->x + box->width / 2, box->y + box->height / 2});
+    g_free(box);
+    if (component != nullptr) g_object_unref(component);
+    g_object_unref(object);
+    return box != nullptr;
+  }
+  // Opens a menu of the menu bar and chooses an item with the mouse: once a menu has been opened
+  // by its Alt key, Orca 43 takes no more events of the table at all, though the table and the
+  // registry go on.
+  bool ChooseWithTheMouse(const std::string& menu, AtspiRole role, const std::string& item) {
+    const std::size_t before = session.MappedTopLevels().size();
+    return ClickOn(ATSPI_ROLE_MENU_ITEM, menu) &&
+           session.WaitUntil([&] { return session.MappedTopLevels().size() > before; }) &&
+           ClickOn(role, item);
+  }
+
+  std::unique_ptr<OrcaSession> orca;
+
+ private:
+  bool joined_ = false;
+};
+
+}  // namespace vortane::testing
