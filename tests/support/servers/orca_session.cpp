@@ -1,5 +1,6 @@
 #include "tests/support/servers/orca_session.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/support/servers/file_watch.h"
@@ -14,6 +15,19 @@ constexpr char kSpeechServer[] = "/usr/bin/speech-dispatcher";
 void WriteText(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << text;
+}
+
+// Orca will not start while another Orca of the same user runs, which it asks pgrep: on a machine
+// that runs tests side by side, or where the user has Orca of their own, that is any other test's
+// or the user's Orca, and ours then ends at once, right after its settings are loaded. Each test's
+// Orca has buses and a speech server of its own and disturbs no other, so it is given a pgrep of
+// its own that finds none, ahead of the system's on its path.
+std::string PathWithoutOtherOrcas(const std::filesystem::path& folder) {
+  const std::filesystem::path pgrep = folder / "pgrep";
+  WriteText(pgrep, "#!/bin/sh\nexit 1\n");
+  std::filesystem::permissions(pgrep, std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  return folder.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
 }
 
 }  // namespace
@@ -35,6 +49,7 @@ OrcaSession::OrcaSession(const AccessibilityBus& bus)
       ChangedEnvironment(environment),
       ChildOutput{(folder_ / "speechd.out").string(), (folder_ / "speechd.err").string()});
   if (!WaitForFile(socket_, [this](const std::string&) { return exists(socket_); })) return;
+  environment["PATH"] = PathWithoutOtherOrcas(folder_ / "orca-bin");
   // No braille display is there to look for.
   orca_ = std::make_unique<ChildProcess>(
       kOrca,
@@ -79,7 +94,8 @@ bool OrcaSession::WaitToHear(const std::function<bool(const std::string&)>& done
 std::string OrcaSession::DebugLogTail() const {
   const std::string log = ReadFile(folder_ / "orca.log");
   constexpr std::size_t kTail = 4000;
-  return log.size() > kTail ? log.substr(log.size() - kTail) : log;
+  return (log.size() > kTail ? log.substr(log.size() - kTail) : log) + "\nOrca's output:\n" +
+         ReadFile(folder_ / "orca.out") + ReadFile(folder_ / "orca.err");
 }
 
 }  // namespace vortane::testing
