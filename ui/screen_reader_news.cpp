@@ -2,24 +2,45 @@
 
 #include <QTimer>
 #include <string>
+#include <utility>
 
 namespace vortane {
 
 ScreenReaderNews::ScreenReaderNews(QWidget& table, GameEvents& events)
     : events_(events), notice_(table), announcer_([this] { SayOnceTheEventIsOver(); }) {
   events_.Listen(announcer_);
+  events_.Listen(urgent_);
 }
 
-ScreenReaderNews::~ScreenReaderNews() { events_.Forget(announcer_); }
+ScreenReaderNews::~ScreenReaderNews() {
+  events_.Forget(urgent_);
+  events_.Forget(announcer_);
+}
+
+void ScreenReaderNews::Say(const QString& message) { notice_.Say(message, Urgency::Polite); }
 
 // The announcer tells of its first words; the rest of the event adds to the same message.
 void ScreenReaderNews::SayOnceTheEventIsOver() {
   QTimer::singleShot(0, &receiver_, [this] {
     const std::string message = announcer_.TakeMessage();
+    const Urgency urgency = urgent_.Take() ? Urgency::Assertive : Urgency::Polite;
     if (!message.empty()) {
-      notice_.Say(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+      notice_.Say(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                  urgency);
     }
   });
 }
+
+// What the player waits for after DRAW: the cards dealt, and what the draw brought and won.
+void ScreenReaderNews::UrgentEvents::HandDealt(const Hand& /*cards*/, HandResult /*made*/) {
+  came_ = true;
+}
+
+void ScreenReaderNews::UrgentEvents::HandDrawn(const std::vector<CardCode>& /*drawn*/,
+                                               HandResult /*made*/, std::int32_t /*win*/) {
+  came_ = true;
+}
+
+bool ScreenReaderNews::UrgentEvents::Take() { return std::exchange(came_, false); }
 
 }  // namespace vortane
