@@ -64,7 +64,9 @@ void NoticeLine::Read() {
 // notification that shows.
 void SpokenNotice::Say(const QString& message, Urgency urgency) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-  QAccessibleAnnouncementEvent announcement(&table_, message);
+  // From the window itself: a screen reader passes over quick events of a control that has not
+  // the keyboard, as a hold right after the deal, but never over the window's own.
+  QAccessibleAnnouncementEvent announcement(table_.window(), message);
   announcement.setPoliteness(urgency == Urgency::Assertive
                                  ? QAccessible::AnnouncementPoliteness::Assertive
                                  : QAccessible::AnnouncementPoliteness::Polite);

@@ -56,6 +56,11 @@ struct Heard {
 // from 6.8 on, rather than as a notification that shows.
 constexpr bool kQtAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
+// A message that cuts short what was being said, as heard where Qt can say so.
+std::string AtOnce(const std::string& message) {
+  return kQtAnnounces ? "(at once) " + message : message;
+}
+
 bool IsNotice(const Heard& event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   return event.type == QAccessible::Announcement;
@@ -321,41 +326,36 @@ TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(),
-            Names{"ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. "
-                  "one pair"});
+            Names{AtOnce("ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of "
+                         "spades. one pair")});
   QTest::mousePress(&Card(0), Qt::LeftButton);
   EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
   Act(Card(1), QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  EXPECT_EQ(NoticesHeard(),
-            Names{"drew five of diamonds, five of hearts, eight of clubs. two pair, win 4"});
+  EXPECT_EQ(
+      NoticesHeard(),
+      Names{AtOnce("drew five of diamonds, five of hearts, eight of clubs. two pair, win 4")});
   Click("DRAW");
   for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
   EXPECT_EQ(NoticesHeard(), Names{"credit 52. next round ready, bet 1, credit 51"});
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-// The cards dealt and what the draw brought are what the player waits for after DRAW.
-TEST_F(SpokenTable, AnnouncesTheDealAndTheDrawAtOnceAndTheRestInTheirTurn) {
+// The window itself announces, which a screen reader never passes over; nothing hidden is left in
+// the table for a screen reader to find.
+TEST_F(SpokenTable, AnnouncesFromTheWindowAndLeavesNothingHiddenInTheTable) {
   Click("betup");
-  EXPECT_EQ(NoticesHeard(), Names{"bet 2, credit 48"});
+  ASSERT_EQ(NoticesHeard().size(), 1u);
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
-  EXPECT_EQ(NoticesHeard(),
-            Names{"(at once) ace of clubs, ace of diamonds, five of clubs, nine of hearts, "
-                  "king of spades. one pair"});
-  QTest::mousePress(&Card(0), Qt::LeftButton);
-  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
-  ScriptPicks({18, 30, 7, 9});
-  Click("DRAW");
-  const Names draw = NoticesHeard();
-  ASSERT_EQ(draw.size(), 1u);
-  EXPECT_EQ(draw[0].rfind("(at once) drew ", 0), 0u) << draw[0];
-  Click("DRAW");
-  EXPECT_EQ(NoticesHeard(), Names{"next round ready, bet 1, credit 46"});
-  // Nothing hidden is left in the table for a screen reader to find.
+  ASSERT_EQ(NoticesHeard().size(), 1u);
+  for (const Heard& event : HeardSoFar()) {
+    if (IsNotice(event)) {
+      EXPECT_EQ(event.control, &window) << event.name;
+    }
+  }
   EXPECT_TRUE(window.findChildren<NoticeLine*>().empty());
 }
 #else
