@@ -201,9 +201,10 @@ class HeardFromOrca : public AccessibleDesktop {
   }
 
   // What Orca said since the mark, once it matches the pattern, or empty when it never does.
-  std::string HeardSince(std::size_t mark, const std::regex& pattern) {
+  std::string HeardSince(std::size_t mark, const std::regex& pattern,
+                         std::chrono::milliseconds patience = kPatience) {
     const bool heard = orca->WaitToHear(
-        [&](const std::string&) { return std::regex_search(SaidSince(mark), pattern); });
+        [&](const std::string&) { return std::regex_search(SaidSince(mark), pattern); }, patience);
     return heard ? SaidSince(mark) : std::string();
   }
   std::unique_ptr<OrcaSession> orca;
@@ -254,11 +255,22 @@ TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
   bool locked = false;
+  bool credit_left = true;
   for (int round = 0; round < 40 && !locked; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_TRUE(Hears(XK_Tab, std::regex("BET UP" + kButton)));
-    for (int raise = 1; raise < 10; ++raise) session.PressKey(XK_space);
-    ASSERT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
+    if (credit_left) {
+      ASSERT_TRUE(Hears(XK_Tab, std::regex("BET UP" + kButton)));
+      // Each bet heard before the next: Orca drops what it has not yet said at every key.
+      for (int bet = 2; bet <= 10 && credit_left; ++bet) {
+        const std::size_t mark = orca->Spoken().size();
+        session.PressKey(XK_space);
+        const std::string heard =
+            HeardSince(mark, std::regex("bet " + std::to_string(bet) + ", credit [0-9]+"));
+        ASSERT_FALSE(heard.empty()) << "bet " << bet;
+        credit_left = !std::regex_search(heard, std::regex("credit 0\\b"));
+      }
+      ASSERT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
+    }
     ASSERT_TRUE(Hears(XK_space, kDeal));
     ASSERT_TRUE(Hears(XK_space, std::regex("no win|win [0-9]+")));
     const std::size_t mark = orca->Spoken().size();
@@ -266,6 +278,7 @@ TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
     const std::string over = HeardSince(mark, std::regex("next round ready|no credits left"));
     ASSERT_FALSE(over.empty());
     locked = over.find("no credits left") != std::string::npos;
+    credit_left = !std::regex_search(over, std::regex("credit 0\\b"));
   }
   ASSERT_TRUE(locked);
   EXPECT_TRUE(Hears(XK_space, std::regex("table is locked.*NEW_GAME")));
