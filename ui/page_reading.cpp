@@ -19,9 +19,11 @@ class PageLineAccessible final : public QAccessibleWidget {
  public:
   explicit PageLineAccessible(QLabel& line) : QAccessibleWidget(&line, QAccessible::Paragraph) {}
 
+  // A line said otherwise than shown carries its words as its name.
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
-                                  : QAccessibleWidget::text(t);
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const auto& line = *static_cast<QLabel*>(widget());
+    return line.accessibleName().isEmpty() ? line.text() : line.accessibleName();
   }
 };
 

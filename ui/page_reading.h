@@ -11,7 +11,8 @@ namespace vortane {
 // paragraphs of that text. A screen reader reads a new dialog's loose labels when it finds any
 // with three words or more, and its description only when it finds none; most lines of the help
 // page are single Japanese words, so as labels only two of its twelve lines would be read.
-// Called with the page's lines in reading order, before they are put on the page.
+// Called with the page's lines in reading order, as a screen reader is to say them, before they
+// are put on the page; a line said otherwise than shown has those words as its accessible name.
 void OfferPageToScreenReaders(QDialog& page, const QStringList& lines);
 
 }  // namespace vortane

@@ -20,6 +20,7 @@ struct PlayedTable {
         game(window, random, clock, store),
         news(*window.centralWidget(), game.events()) {
     window.Attach(game);
+    window.SpeakThrough([this](const QString& message) { news.Say(message); });
   }
 
   // The desktop's bell through the sound server, and the X bell where it cannot be played.

@@ -1,6 +1,7 @@
 #include "ui/screen_reader_news.h"
 
 #include <string>
+#include <utility>
 
 namespace vortane {
 
@@ -11,19 +12,39 @@ ScreenReaderNews::ScreenReaderNews(QWidget& table, GameEvents& events)
   take_.setSingleShot(true);
   QObject::connect(&take_, &QTimer::timeout, [this] {
     const std::string message = announcer_.TakeMessage();
+    const Urgency urgency = urgent_.Take() ? Urgency::Assertive : Urgency::Polite;
     if (!message.empty()) {
-      notice_.Say(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+      notice_.Say(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                  urgency);
     }
   });
   events_.Listen(announcer_);
+  events_.Listen(urgent_);
 }
 
-ScreenReaderNews::~ScreenReaderNews() { events_.Forget(announcer_); }
+ScreenReaderNews::~ScreenReaderNews() {
+  events_.Forget(urgent_);
+  events_.Forget(announcer_);
+}
+
+void ScreenReaderNews::Say(const QString& message) { notice_.Say(message, Urgency::Polite); }
 
 // The announcer tells of its first words and of a bet still settling; the rest of the event
 // adds to the same message, and each call starts the wait afresh.
 void ScreenReaderNews::SayOnceTheEventIsOver(TableAnnouncer::Settling settling) {
   take_.start(settling);
 }
+
+// What the player waits for after DRAW: the cards dealt, and what the draw brought and won.
+void ScreenReaderNews::UrgentEvents::HandDealt(const Hand& /*cards*/, HandResult /*made*/) {
+  came_ = true;
+}
+
+void ScreenReaderNews::UrgentEvents::HandDrawn(const std::vector<CardCode>& /*drawn*/,
+                                               HandResult /*made*/, std::int32_t /*win*/) {
+  came_ = true;
+}
+
+bool ScreenReaderNews::UrgentEvents::Take() { return std::exchange(came_, false); }
 
 }  // namespace vortane

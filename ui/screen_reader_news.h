@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTimer>
 
 #include "core/game_events.h"
@@ -11,7 +12,8 @@ class QWidget;
 namespace vortane {
 
 // Says to a listening screen reader what each event of the table did, once the event is over,
-// as one notice: the announcer's words on the table's notice lines.
+// as one message: the announcer's words. The deal and the outcome of the draw are said at once,
+// cutting short what was being said; everything else waits its turn.
 class ScreenReaderNews {
  public:
   ScreenReaderNews(QWidget& table, GameEvents& events);
@@ -19,7 +21,22 @@ class ScreenReaderNews {
   ScreenReaderNews& operator=(const ScreenReaderNews&) = delete;
   ~ScreenReaderNews();
 
+  // Words of the table's own, not of an event of the game, said in their turn.
+  void Say(const QString& message);
+
  private:
+  // Hears which events make the waiting message urgent.
+  class UrgentEvents final : public GameListener {
+   public:
+    void HandDealt(const Hand& cards, HandResult made) override;
+    void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
+    // Whether an urgent event came since the last call.
+    bool Take();
+
+   private:
+    bool came_ = false;
+  };
+
   void SayOnceTheEventIsOver(TableAnnouncer::Settling settling);
 
   GameEvents& events_;
@@ -27,6 +44,7 @@ class ScreenReaderNews {
   QTimer take_;
   SpokenNotice notice_;
   TableAnnouncer announcer_;
+  UrgentEvents urgent_;
 };
 
 }  // namespace vortane

@@ -2,33 +2,39 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
 
 namespace vortane {
 
-// One line of news for a screen reader: an empty, invisible spot on the table that a screen
-// reader knows as a notification and reads out each time it shows.
+// How soon a message must be heard: an assertive one is said at once, cutting short what was
+// being said; a polite one waits its turn.
+enum class Urgency { Polite, Assertive };
+
+// One line of news for a screen reader that cannot take announcements: an empty, invisible spot
+// on the table that the screen reader knows as a notification and reads out as it shows. It goes
+// from the table soon after the screen reader has read it, so that no old message stays behind.
 class NoticeLine final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit NoticeLine(QWidget& table);
-};
+  NoticeLine(QWidget& table, const QString& message);
 
-// Says a message to a listening screen reader the way a desktop notification is said: a notice
-// line under the table takes the message as its name and shows, and the screen reader reads it
-// whatever has the keyboard focus. Nothing is drawn.
-class SpokenNotice {
- public:
-  explicit SpokenNotice(QWidget& table);
-  void Say(const QString& message);
+  // A screen reader has asked what the line says.
+  void Read();
 
  private:
-  // A screen reader reads a notice a moment after it shows; the lines take turns, so that a quick
-  // next message does not rename a notice before it was read.
-  static constexpr int kLines = 4;
-  std::array<NoticeLine*, kLines> lines_{};
-  int next_ = 0;
+  bool read_ = false;
+};
+
+// Says a message to a listening screen reader whatever has the keyboard focus. Nothing is drawn.
+// Where Qt can announce, the table announces it; elsewhere a notice line shows it, as a desktop
+// notification is said.
+class SpokenNotice {
+ public:
+  explicit SpokenNotice(QWidget& table) : table_(table) {}
+  void Say(const QString& message, Urgency urgency);
+
+ private:
+  QWidget& table_;
 };
 
 }  // namespace vortane

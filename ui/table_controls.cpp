@@ -7,6 +7,7 @@
 #include "ui/card_place_accessible.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
+#include "ui/unspoken.h"
 
 namespace vortane {
 
@@ -21,9 +22,9 @@ void Felt::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), QColor(layout::kTableGreen));
 }
 
-Outline::Outline(QRect geometry, const QString& spoken, QWidget* parent) : QWidget(parent) {
+Outline::Outline(QRect geometry, QWidget* parent) : QWidget(parent) {
   setGeometry(geometry);
-  setAccessibleName(spoken);
+  LeaveUnspoken(*this);
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

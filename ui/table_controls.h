@@ -27,10 +27,10 @@ class Felt final : public QWidget {
 };
 
 // A white rectangle outline one pixel wide with no fill; mouse presses go through it. A screen
-// reader names it by what it frames.
+// reader passes over it.
 class Outline final : public QWidget {
  public:
-  Outline(QRect geometry, const QString& spoken, QWidget* parent);
+  Outline(QRect geometry, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "ui/layout.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
+#include "ui/unspoken.h"
 #include "ui/version_dialog.h"
 
 namespace vortane {
@@ -38,6 +40,15 @@ constexpr char kSpokenCredit[] = "credit";
 constexpr char kSpokenNoHand[] = "no hand";
 constexpr char kSpokenHeld[] = "held";
 constexpr char kSpokenNotHeld[] = "not held";
+constexpr char kSpokenLocked[] =
+    "the table is locked, no credits left. For a new game choose NEW_GAME in the GAME menu: "
+    "Alt G, then N";
+constexpr char kSpokenWindow[] = "Vortane";
+
+// The keys that play a round, which a locked table answers rather than ignore in silence.
+bool IsLockedTableKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QString TextOf(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -80,6 +91,8 @@ QString SpokenBannerName(const std::string& spoken) {
 TableWindow::TableWindow(DesktopSound& sound)
     : sound_(sound), table_(new Felt(this)), timers_(*this) {
   setWindowTitle(TextOf(layout::kCaption));
+  // The caption is Japanese; a screen reader says the window's name each time it comes back.
+  setAccessibleName(kSpokenWindow);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -88,9 +101,9 @@ TableWindow::TableWindow(DesktopSound& sound)
   setCentralWidget(table_);
   table_->setAccessibleName("table");
   // The shapes first, so that every label stands in front of them.
-  new Outline(PxRect(layout::kShape1), "paytable frame", table_);
-  new Outline(PxRect(layout::kShape3), "bet frame", table_);
-  new Outline(PxRect(layout::kShape2), "credit frame", table_);
+  new Outline(PxRect(layout::kShape1), table_);
+  new Outline(PxRect(layout::kShape3), table_);
+  new Outline(PxRect(layout::kShape2), table_);
   BuildPaytable();
   BuildReadouts();
   BuildButtons();
@@ -98,9 +111,12 @@ TableWindow::TableWindow(DesktopSound& sound)
   BuildMenus();
   // The window takes the size of the table and the menu bar, and keeps it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { RememberKeyboardHome(now); });
 }
 
-TableWindow::~TableWindow() = default;
+// The focus moves once more as the window goes, when it is a window no more.
+TableWindow::~TableWindow() { disconnect(focus_watch_); }
 
 QLabel* TableWindow::AddLabel(QPoint place, std::string_view text, layout::Colours colours) {
   auto* label = new QLabel(table_);
@@ -123,7 +139,8 @@ void TableWindow::BuildPaytable() {
     ozzu_[row]->setAccessibleName(SpokenHand(row));
     QLabel* name = AddLabel(PxPoint(layout::NamePlace(row)), RowFor(row).table_name, colours);
     name->setObjectName(QStringLiteral("Label%1").arg(row + 1));
-    name->setAccessibleName(SpokenHand(row));
+    // The amount's label says the whole row, the hand's name in English with what it pays.
+    LeaveUnspoken(*name);
   }
 }
 
@@ -134,17 +151,18 @@ QLabel* TableWindow::AddReadout(const layout::Caption& caption, const char* name
 }
 
 void TableWindow::BuildReadouts() {
-  AddReadout(layout::kLabel12, "Label12");
+  // Each readout says what it counts, so its caption is left out.
+  LeaveUnspoken(*AddReadout(layout::kLabel12, "Label12"));
   BET_ = AddReadout(layout::kBET, "BET");
   // The digits of the bet stand straight on the cloth.
   BET_->setAutoFillBackground(false);
   SpeakReadout(*BET_, kSpokenBet);
-  AddReadout(layout::kLabel10, "Label10");
+  LeaveUnspoken(*AddReadout(layout::kLabel10, "Label10"));
   credit_ = AddReadout(layout::kCredit, "credit");
   SpeakReadout(*credit_, kSpokenCredit);
   vvico_ = new ImageView(PxRect(layout::kVvico), table_);
   vvico_->setObjectName("vvico");
-  vvico_->setAccessibleName("idle animation");
+  LeaveUnspoken(*vvico_);
   Label11_ = AddLabel(PxPoint(layout::kLabel11), "", layout::kHidden);
   Label11_->setObjectName("Label11");
   Label11_->setAccessibleName(SpokenBannerName({}));
@@ -194,6 +212,10 @@ void TableWindow::BuildMenus() {
   QMenu& help = *menuBar()->addMenu("HELP(&H)");
   MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
   MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");
+  // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
+  for (QMenu* menu : {&game, &options, &help}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
+  }
 }
 
 template <typename Sender, typename Signal>
@@ -229,7 +251,45 @@ void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
         // Qt has already flipped the mark; the option's own handler sets it.
         action->setChecked(!checked);
         handler(*game_);
+        ReturnKeyboard();
       }));
+}
+
+void TableWindow::ForwardMenuCommand(QAction* action, const std::function<void()>& command) {
+  forwarded_.push_back(connect(action, &QAction::triggered, this, [this, command] {
+    command();
+    ReturnKeyboard();
+  }));
+}
+
+void TableWindow::SpeakThrough(std::function<void(const QString&)> say) { say_ = std::move(say); }
+
+void TableWindow::RememberKeyboardHome(QWidget* now) {
+  if (now != nullptr && (now == table_ || table_->isAncestorOf(now))) keyboard_home_ = now;
+}
+
+void TableWindow::ReturnKeyboard() {
+  // Behind an open page the table cannot take the keyboard; the page gives it back as it closes.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  QWidget* home = home_before_menu_ != nullptr ? home_before_menu_.data() : keyboard_home_.data();
+  home_before_menu_ = nullptr;
+  if (home == nullptr || home == table_ || !home->isEnabled()) home = DRAW_;
+  if (!home->isEnabled()) home = table_;
+  home->setFocus(Qt::OtherFocusReason);
+}
+
+bool TableWindow::AnswerOnLockedTable(const QKeyEvent& key) {
+  if (!locked_ || !IsLockedTableKey(key.key())) return false;
+  if (say_) say_(QString::fromLatin1(kSpokenLocked));
+  return true;
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && AnswerOnLockedTable(*event)) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TableWindow::Attach(Game& game) {
@@ -242,14 +302,12 @@ void TableWindow::Attach(Game& game) {
   ForwardFactKeys();
   Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
   Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
-  Forward(MENU_NEW_, &QAction::triggered, [](Game& g) { g.MENU_NEW_Click(); });
+  ForwardMenuCommand(MENU_NEW_, [this] { game_->MENU_NEW_Click(); });
   ForwardOptionChoice(Sound_OFF_, [](Game& g) { g.Sound_OFF_Click(); });
   ForwardOptionChoice(Count_OFF_, [](Game& g) { g.Count_OFF_Click(); });
   forwarded_.push_back(connect(MENU_END_, &QAction::triggered, this, &TableWindow::EndProgram));
-  forwarded_.push_back(
-      connect(MENU_POKERHELP_, &QAction::triggered, this, [this] { OpenHelpDialog(*this); }));
-  forwarded_.push_back(connect(MENU_VASION_, &QAction::triggered, this,
-                               [this] { OpenVersionDialog(*this, Pictures().icon()); }));
+  ForwardMenuCommand(MENU_POKERHELP_, [this] { OpenHelpDialog(*this); });
+  ForwardMenuCommand(MENU_VASION_, [this] { OpenVersionDialog(*this, Pictures().icon()); });
 }
 
 // The platform window is made first, fixed in its frame, and the window manager asked for the
@@ -414,10 +472,21 @@ bool TableWindow::MenuChecked(MenuItem item) { return ActionOf(item).isChecked()
 
 // The next round and a locked table begin on a blank banner.
 void TableWindow::RoundSetUp(std::int16_t /*bet*/, std::int64_t /*credit*/) {
+  locked_ = false;
   SetSpokenName(*Label11_, SpokenBannerName({}));
 }
 
-void TableWindow::TableLocked() { SetSpokenName(*Label11_, SpokenBannerName({})); }
+// Every button is off now, and the table itself keeps the keyboard, so that its keys still reach
+// it and can say why nothing plays.
+void TableWindow::TableLocked() {
+  locked_ = true;
+  SetSpokenName(*Label11_, SpokenBannerName({}));
+  if (QApplication::activeModalWidget() == nullptr) table_->setFocus(Qt::OtherFocusReason);
+}
+
+void TableWindow::NewGame(std::int16_t /*bet*/, std::int64_t /*credit*/, CountUp /*count_up*/) {
+  locked_ = false;
+}
 
 void TableWindow::HandDealt(const Hand& /*cards*/, HandResult made) {
   SetSpokenName(*Label11_, SpokenBannerName(SpokenDealtBanner(made)));

@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,7 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QEvent;
+class QKeyEvent;
 class QPaintEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -44,6 +48,9 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
 
   // Connects every event of the table to its handler in the game. Called once, before Load.
   void Attach(Game& game);
+  // What the table itself has to tell a listening screen reader, such as that a key finds the
+  // table locked, goes to say, which outlives the window.
+  void SpeakThrough(std::function<void(const QString&)> say);
   // The Load of the table, before it is first shown: runs the game's start-up and centres the
   // table on its screen.
   void Load();
@@ -67,14 +74,18 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Keys that no control of the table took; on a locked table, some answer that it is locked.
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The banner's English name follows what the game tells of the hand.
+  // The banner's English name follows what the game tells of the hand; a locked table keeps the
+  // keyboard until a new game.
   void RoundSetUp(std::int16_t bet, std::int64_t credit) override;
   void TableLocked() override;
+  void NewGame(std::int16_t bet, std::int64_t credit, CountUp count_up) override;
   void HandDealt(const Hand& cards, HandResult made) override;
   void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
 
@@ -95,6 +106,15 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   void ForwardCardPress(int slot);
   void ForwardFactKeys();
   void ForwardOptionChoice(QAction* action, Handler handler);
+  void ForwardMenuCommand(QAction* action, const std::function<void()>& command);
+
+  // After a menu command or a page, the keyboard goes back where it was before, as the player
+  // left it; where that control can no longer take it, to DRAW, and on a locked table to the
+  // table itself, never to the menu bar or nowhere.
+  void ReturnKeyboard();
+  void RememberKeyboardHome(QWidget* now);
+  // Every key of a locked table goes through here; true if the key was answered.
+  bool AnswerOnLockedTable(const QKeyEvent& key);
 
   void AskForFrame();
   void EndProgram();
@@ -104,6 +124,13 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   QAction& ActionOf(MenuItem item) const;
 
   Game* game_ = nullptr;
+  std::function<void(const QString&)> say_;
+  // The control of the table that last had the keyboard.
+  QPointer<QWidget> keyboard_home_;
+  // Where it was as the last menu opened.
+  QPointer<QWidget> home_before_menu_;
+  QMetaObject::Connection focus_watch_;
+  bool locked_ = false;
   std::vector<QMetaObject::Connection> forwarded_;
   // Keeps the table centred by its outer frame until the player moves it.
   std::optional<FramePlacement> placement_;

@@ -2,6 +2,9 @@
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -24,6 +27,34 @@ const std::string kCards = kCard + "(, " + kCard + ")*";
 const std::regex kDraw("(kept (none|" + kCards + ")\\. drew " + kCards +
                        "|kept all five cards)\\. (no win|" + kHand + ", win ([0-9]+))");
 const std::regex kNextRound("(credit [0-9]+\\. )?next round ready, bet 1, credit [0-9]+");
+
+// From Qt 6.8 the table announces its messages, and Orca says them as they are; before, they are
+// notifications, which Orca says after the word "notification".
+#ifdef VORTANE_QT_ANNOUNCES
+constexpr bool kQtAnnounces = true;
+#else
+constexpr bool kQtAnnounces = false;
+#endif
+const std::string kNotice = kQtAnnounces ? "" : "notification ";
+
+// Whether UTF-8 text holds a character of the Japanese scripts, which an English voice can only
+// call "Japanese letter": kana, kanji, their punctuation and the full- and half-width forms.
+bool HoldsJapanese(const std::string& text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    // Every such character takes three bytes, led by 0xE3 to 0xE9 or by 0xEF 0xBC to 0xBF.
+    if (lead < 0xE3 || lead > 0xEF || at + 2 >= text.size()) continue;
+    const char32_t c = ((lead & 0x0Fu) << 12) |
+                       ((static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6) |
+                       (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+        (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 bool Matches(const std::string& text, const std::regex& pattern) {
   return std::regex_match(text, pattern);
@@ -114,7 +145,8 @@ TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxes) {
 // Orca itself, with its speech written down: what a player hears in a round.
 class HeardFromOrca : public HeardByOrca {
  protected:
-  void SetUp() override { StartOrcaAndTable(VoicePace::Instant); }
+  void SetUp() override { StartOrcaAndTable(VoicePace::Instant, kPatience, TableEnvironment()); }
+  virtual EnvironmentChanges TableEnvironment() { return {}; }
 };
 
 TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
@@ -122,11 +154,86 @@ TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
   EXPECT_TRUE(Hears(XK_Tab, std::regex("BET UP" + kButton)));
-  EXPECT_TRUE(Hears(XK_space, std::regex("notification bet 2, credit 48")));
+  EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + "bet 2, credit 48")));
   EXPECT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
-  EXPECT_TRUE(Hears(XK_space, std::regex("notification " + kCard)));
+  EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + kCard)));
   EXPECT_TRUE(Hears(XK_1, std::regex(kCard + ", held")));
-  EXPECT_TRUE(Hears(XK_space, std::regex("notification kept .*(no win|win [0-9]+)")));
+  EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + "kept .*(no win|win [0-9]+)")));
+  // Announcements come without a word of noise before them.
+  if (kQtAnnounces) {
+    EXPECT_EQ(orca->Spoken().find("notification"), std::string::npos);
+  }
+}
+
+// The menu hands the keyboard back to where it was, so the next Space plays.
+TEST_F(HeardFromOrca, NewGameChosenWhileDrawHadTheFocusLeavesSpaceDealing) {
+  ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
+    return std::regex_search(spoken, std::regex("DRAW" + kButton));
+  })) << orca->DebugLogTail();
+  ASSERT_TRUE(OpenMenu(XK_g));
+  EXPECT_TRUE(Hears(XK_n, std::regex("new game, bet 1, credit [0-9]+")));
+  EXPECT_TRUE(Hears(XK_space, kDeal));
+}
+
+// A player who chose Count_OFF before: every win is added at once.
+class HeardFromOrcaWithoutCountUp : public HeardFromOrca {
+ protected:
+  EnvironmentChanges TableEnvironment() override {
+    const std::filesystem::path config = bus.Folder() / "player-config";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "ZRW38204.conf") << "[VORTANE]\nCOUNT=1\n";
+    return {{"XDG_CONFIG_HOME", config.string()}};
+  }
+};
+
+// Rounds at bet 10 until no credit is left; then Space on the locked table says so, and how to
+// begin a new game.
+TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
+  ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
+    return std::regex_search(spoken, std::regex("DRAW" + kButton));
+  })) << orca->DebugLogTail();
+  bool locked = false;
+  bool credit_left = true;
+  for (int round = 0; round < 40 && !locked; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (credit_left) {
+      ASSERT_TRUE(Hears(XK_Tab, std::regex("BET UP" + kButton)));
+      // Each bet heard before the next: Orca drops what it has not yet said at every key.
+      for (int bet = 2; bet <= 10 && credit_left; ++bet) {
+        const std::size_t mark = orca->Spoken().size();
+        session.PressKey(XK_space);
+        ASSERT_TRUE(HeardSince(mark, std::regex("bet " + std::to_string(bet) + ", credit [0-9]+")))
+            << "bet " << bet;
+        const std::string heard = SaidSince(mark);
+        credit_left = !std::regex_search(heard, std::regex("credit 0\\b"));
+      }
+      ASSERT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
+    }
+    ASSERT_TRUE(Hears(XK_space, kDeal));
+    ASSERT_TRUE(Hears(XK_space, std::regex("no win|win [0-9]+")));
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_space);
+    ASSERT_TRUE(HeardSince(mark, std::regex("next round ready|no credits left")));
+    const std::string over = SaidSince(mark);
+    locked = over.find("no credits left") != std::string::npos;
+    credit_left = !std::regex_search(over, std::regex("credit 0\\b"));
+  }
+  ASSERT_TRUE(locked);
+  EXPECT_TRUE(Hears(XK_space, std::regex("table is locked.*NEW_GAME")));
+  EXPECT_TRUE(Hears(XK_Return, std::regex("table is locked.*NEW_GAME")));
+}
+
+// The help page is Japanese on the screen; all Orca says of it is English.
+TEST_F(HeardFromOrca, ReadsTheHelpPageInEnglishOnly) {
+  ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
+    return std::regex_search(spoken, std::regex("DRAW" + kButton));
+  })) << orca->DebugLogTail();
+  const std::size_t mark = orca->Spoken().size();
+  ASSERT_TRUE(OpenMenu(XK_h));
+  EXPECT_TRUE(Hears(XK_p, std::regex("Vortane help, version.*one at a time is tiresome")));
+  const std::string said = SaidSince(mark);
+  EXPECT_FALSE(HoldsJapanese(said)) << said;
+  EXPECT_FALSE(HoldsJapanese(orca->Spoken()));
 }
 
 }  // namespace

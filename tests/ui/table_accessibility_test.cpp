@@ -16,10 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "core/banner_text.h"
+#include "core/card_names.h"
+#include "core/paytable.h"
 #include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 #include "ui/help_dialog.h"
+#include "ui/spoken_notice.h"
 #include "ui/version_dialog.h"
 
 namespace vortane::testing {
@@ -46,7 +50,26 @@ struct Heard {
   std::string name;
   QAccessible::State changed;
   QAccessible::Role role;
+  // Of an announcement, whether it cuts short what was being said.
+  bool assertive = false;
 };
+
+// Whether a screen reader is told the message of an event as an announcement, which Qt sends
+// from 6.8 on, rather than as a notification that shows.
+constexpr bool kQtAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// A message that cuts short what was being said, as heard where Qt can say so.
+std::string AtOnce(const std::string& message) {
+  return kQtAnnounces ? "(at once) " + message : message;
+}
+
+bool IsNotice(const Heard& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  return event.type == QAccessible::Announcement;
+#else
+  return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
+#endif
+}
 
 // Every accessible event sent while a test listens. Qt 6.4 gives events to an update handler
 // only while a platform screen reader has switched accessibility on, which the offscreen
@@ -68,6 +91,14 @@ class RecordingBridge final : public QAccessibleBridge {
         {event->object(), event->type(),
          spoken != nullptr ? spoken->text(QAccessible::Name).toStdString() : std::string(), changed,
          spoken != nullptr ? spoken->role() : QAccessible::NoRole});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+      const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+      listening->back().name = announcement->message().toStdString();
+      listening->back().assertive =
+          announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+    }
+#endif
   }
 };
 
@@ -123,8 +154,8 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
-  // The notifications shown since the last call, in the order they showed, once at least one
-  // has come: a bet is told only once it has settled.
+  // The messages told since the last call, in the order they were told, with their urgency
+  // where Qt announces, once at least one has come: a bet is told only once it has settled.
   std::vector<std::string> NoticesHeard() {
     static_cast<void>(
         QTest::qWaitFor([&] { return !NewNotices().empty(); }, testing::kPatience.count()));
@@ -136,9 +167,8 @@ class SpokenTable : public TableTest {
     std::vector<std::string> notices;
     for (std::size_t i = notices_read_; i < heard_.size(); ++i) {
       const Heard& event = heard_[i];
-      if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
-        notices.push_back(event.name);
-      }
+      if (!IsNotice(event)) continue;
+      notices.push_back(kQtAnnounces && event.assertive ? "(at once) " + event.name : event.name);
     }
     return notices;
   }
@@ -164,22 +194,41 @@ class SpokenTable : public TableTest {
 
 using Names = std::vector<std::string>;
 
+// Whether a text holds a character of the Japanese scripts, which an English voice can only call
+// "Japanese letter": kana, kanji, their punctuation and the full- and half-width forms.
+bool HoldsJapanese(const std::string& text) {
+  for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+        (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every name and description a screen reader finds under the interface, itself included.
+void CollectSpoken(QAccessibleInterface& spoken, Names& texts) {
+  texts.push_back(spoken.text(QAccessible::Name).toStdString());
+  texts.push_back(spoken.text(QAccessible::Description).toStdString());
+  for (int child = 0; child < spoken.childCount(); ++child) {
+    if (QAccessibleInterface* next = spoken.child(child)) CollectSpoken(*next, texts);
+  }
+}
+
 struct SpokenCase {
   const char* control;
   const char* name;
 };
 
 TEST_F(SpokenTable, NamesEveryControlAtStartUp) {
-  const std::array<SpokenCase, 21> cases = {{
+  const std::array<SpokenCase, 16> cases = {{
       {"DRAW", "DRAW"},
       {"betup", "BET UP"},
       {"BETDOWN", "BET DOWN"},
-      {"Label12", "BET"},
       {"BET", "bet 1"},
-      {"Label10", "CREDIT"},
       {"credit", "credit 49"},
       {"Label11", "no hand"},
-      {"vvico", "idle animation"},
       {"ozzu(0)", "royal flush pays 5000"},
       {"ozzu(1)", "straight flush pays 1000"},
       {"ozzu(2)", "four of a kind pays 400"},
@@ -189,8 +238,6 @@ TEST_F(SpokenTable, NamesEveryControlAtStartUp) {
       {"ozzu(6)", "three of a kind pays 5"},
       {"ozzu(7)", "two pair pays 2"},
       {"ozzu(8)", "one pair pays 0"},
-      {"Label1", "royal flush"},
-      {"Label9", "one pair"},
       {"HOLD(0)", "not held"},
   }};
   for (const SpokenCase& control : cases) {
@@ -198,15 +245,32 @@ TEST_F(SpokenTable, NamesEveryControlAtStartUp) {
     EXPECT_EQ(Spoken(control.control), control.name);
   }
   ExpectCards({"card back", "card back", "card back", "card back", "card back"});
+  // The caption is Japanese; the name a screen reader says each time the table comes back is not.
+  EXPECT_EQ(testing::Spoken(window), "Vortane");
 }
 
-TEST_F(SpokenTable, LeavesNoControlOfTheTableWithoutAName) {
+// Read line by line, the table says each fact once: the frames, the idle animation, the
+// captions of the readouts and the paytable's Japanese names are passed over, and each row of
+// the paytable is its amount's label, which says the hand and what it pays.
+TEST_F(SpokenTable, NamesEveryControlOfTheTableOrLeavesItOutOfTheReview) {
   QWidget& table = *window.centralWidget();
   EXPECT_FALSE(testing::Spoken(table).empty());
+  std::multiset<std::string> passed_over;
   for (QWidget* control : table.findChildren<QWidget*>()) {
     SCOPED_TRACE(control->objectName().toStdString());
-    EXPECT_FALSE(testing::Spoken(*control).empty());
+    if (!Accessible(*control).state().invisible) {
+      EXPECT_FALSE(testing::Spoken(*control).empty());
+      continue;
+    }
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_EQ(testing::Spoken(*control), "");
+    passed_over.insert(control->objectName().toStdString());
   }
+  // The three frames have no name of their own.
+  EXPECT_EQ(passed_over,
+            (std::multiset<std::string>{"", "", "", "vvico", "Label10", "Label12", "Label1",
+                                        "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                                        "Label8", "Label9"}));
 }
 
 TEST(SpokenCardPlace, IsNamedByItsPlaceBeforeTheFirstPicture) {
@@ -269,16 +333,17 @@ TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(),
-            Names{"ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. "
-                  "one pair"});
+            Names{AtOnce("ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of "
+                         "spades. one pair")});
   QTest::mousePress(&Card(0), Qt::LeftButton);
   EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
   Act(Card(1), QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  EXPECT_EQ(NoticesHeard(), Names{"kept ace of clubs, ace of diamonds. drew five of diamonds, "
-                                  "five of hearts, eight of clubs. two pair, win 4"});
+  EXPECT_EQ(NoticesHeard(),
+            Names{AtOnce("kept ace of clubs, ace of diamonds. drew five of diamonds, "
+                         "five of hearts, eight of clubs. two pair, win 4")});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(), Names{"counting up 4 credits, about 1 second"});
   for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
@@ -291,22 +356,42 @@ TEST_F(SpokenTable, TellsQuickBetChangesInOneNotificationOfTheLastBet) {
   EXPECT_EQ(NoticesHeard(), Names{"bet 4, credit 46"});
 }
 
-TEST_F(SpokenTable, GivesEachNotificationItsOwnLineUntilItHasBeenRead) {
-  for (const char* bet : {"bet 2, credit 48", "bet 3, credit 47", "bet 4, credit 46",
-                          "bet 5, credit 45", "bet 6, credit 44"}) {
-    Click("betup");
-    EXPECT_EQ(NoticesHeard(), Names{bet});
-  }
-  std::vector<const QObject*> lines;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The window itself announces, which a screen reader never passes over; nothing hidden is left in
+// the table for a screen reader to find.
+TEST_F(SpokenTable, AnnouncesFromTheWindowAndLeavesNothingHiddenInTheTable) {
+  Click("betup");
+  ASSERT_EQ(NoticesHeard().size(), 1u);
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  ASSERT_EQ(NoticesHeard().size(), 1u);
   for (const Heard& event : HeardSoFar()) {
-    if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
-      lines.push_back(event.control);
+    if (IsNotice(event)) {
+      EXPECT_EQ(event.control, &window) << event.name;
     }
   }
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(std::set<const QObject*>(lines.begin(), lines.begin() + 4).size(), 4u);
-  EXPECT_EQ(lines[4], lines[0]);
+  EXPECT_TRUE(window.findChildren<NoticeLine*>().empty());
 }
+#else
+// A screen reader reads a notification a moment after it shows, so each message has a line of its
+// own; once read, the line goes, and no old message stays in the table.
+TEST_F(SpokenTable, GivesEachNotificationItsOwnLineAndTakesItAwayOnceRead) {
+  std::vector<QPointer<NoticeLine> > lines;
+  for (const char* bet : {"bet 2, credit 48", "bet 3, credit 47", "bet 4, credit 46"}) {
+    Click("betup");
+    EXPECT_EQ(NoticesHeard(), Names{bet});
+    const QList<NoticeLine*> shown = window.findChildren<NoticeLine*>();
+    ASSERT_FALSE(shown.empty());
+    lines.emplace_back(shown.back());
+    EXPECT_EQ(testing::Spoken(*lines.back()), bet);
+  }
+  EXPECT_EQ(std::set<NoticeLine*>(lines.begin(), lines.end()).size(), lines.size());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return std::all_of(lines.begin(), lines.end(), [](auto& l) { return l == nullptr; }); },
+      5000));
+  EXPECT_TRUE(window.findChildren<NoticeLine*>().empty());
+}
+#endif
 
 // The next round shows every card back and clears every marker again; a listener hears each
 // name only when it changes.
@@ -422,9 +507,24 @@ TEST_F(SpokenTable, PlaysAWholeRoundWithAHoldThroughTheScreenReader) {
 }
 
 // A screen reader reads a dialog's description when it finds no loose label of three words or
-// more in it: the page lines are paragraphs, and the description is the whole page.
-TEST_F(SpokenTable, OffersTheHelpPageWholeAsItOpens) {
-  const QStringList lines = {
+// more in it: the page lines are paragraphs, and the description is the whole page. The page is
+// shown in Japanese and said in English.
+TEST_F(SpokenTable, OffersTheHelpPageWholeInEnglishAsItOpens) {
+  const QStringList spoken = {
+      "Vortane help, version 1.2.1",
+      "Playing is very simple.",
+      "BET UP: raises the bet by one, up to 10.",
+      "BET DOWN: lowers the bet by one.",
+      "DRAW:",
+      "the first press deals five cards.",
+      "Click a card you want to keep, or press its key, 1 to 5, to HOLD it.",
+      "The next press replaces every card not held.",
+      "The next press adds a win to the credits and goes on to the next game.",
+      "Options:",
+      "Sound_OFF: check it if the sound of the credits counting up is too loud.",
+      "Count_OFF: check it if counting the credits up one at a time is tiresome.",
+  };
+  const QStringList shown = {
       "ヴォルターネのヘルプ V1.2.1",
       "※操作は超簡単",
       "BET UP ：掛金＋１で最高１０まで",
@@ -440,18 +540,54 @@ TEST_F(SpokenTable, OffersTheHelpPageWholeAsItOpens) {
   };
   WhileOpen([this] { OpenHelpDialog(window); },
             [&](QDialog& page) {
-              QAccessibleInterface& spoken = Accessible(page);
-              EXPECT_EQ(spoken.role(), QAccessible::Dialog);
-              EXPECT_EQ(spoken.text(QAccessible::Description), lines.join('\n'));
+              EXPECT_EQ(Accessible(page).role(), QAccessible::Dialog);
+              EXPECT_EQ(Accessible(page).text(QAccessible::Description), spoken.join('\n'));
               const QList<QLabel*> labels = page.findChildren<QLabel*>();
-              ASSERT_EQ(labels.size(), lines.size());
-              for (QLabel* label : labels) {
-                SCOPED_TRACE(label->objectName().toStdString());
-                EXPECT_EQ(Accessible(*label).role(), QAccessible::Paragraph);
-                EXPECT_EQ(Accessible(*label).text(QAccessible::Name), label->text());
+              ASSERT_EQ(labels.size(), shown.size());
+              for (qsizetype line = 0; line < labels.size(); ++line) {
+                QLabel& label = *labels[line];
+                SCOPED_TRACE(label.objectName().toStdString());
+                EXPECT_EQ(label.text(), shown[line]);
+                EXPECT_EQ(Accessible(label).role(), QAccessible::Paragraph);
+                EXPECT_EQ(Accessible(label).text(QAccessible::Name), spoken[line]);
               }
               EXPECT_EQ(page.focusWidget()->objectName(), "Command1");
             });
+}
+
+// The announcer's words are made of card names, the banners' English names and words of its own;
+// a whole game shows them all: bets, deals, holds, a win counted up, a locked table, a new game.
+TEST_F(SpokenTable, SaysNoJapaneseCharacterInAnyMessageOrName) {
+  Names said;
+  for (CardCode card = 0; card < 52; ++card) said.push_back(CardName(card));
+  for (int hand = 0; hand <= kPaytableRows; ++hand) {
+    said.push_back(SpokenDealtBanner(static_cast<HandResult>(hand)));
+    said.push_back(SpokenDrawnBanner(static_cast<HandResult>(hand), 50000));
+  }
+  const auto hear = [&] {
+    for (std::string& notice : NoticesHeard()) said.push_back(std::move(notice));
+  };
+  Click("betup");
+  ScriptPicks({0, 13, 4, 34, 51});
+  Click("DRAW");
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  Click("DRAW");
+  for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
+  hear();
+  LoseEveryCredit();
+  hear();
+  QTest::keyClick(window.centralWidget(), Qt::Key_Space);
+  hear();
+  window.findChild<QAction*>("MENU_NEW")->trigger();
+  hear();
+  CollectSpoken(Accessible(window), said);
+  WhileOpen([this] { OpenHelpDialog(window); },
+            [&](QDialog& page) { CollectSpoken(Accessible(page), said); });
+  ASSERT_GT(said.size(), 100u);
+  for (const std::string& text : said) EXPECT_FALSE(HoldsJapanese(text)) << text;
 }
 
 TEST_F(SpokenTable, OffersTheVersionPageWholeAsItOpens) {

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/support/table/focus_look.h"
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {
@@ -49,6 +52,14 @@ class KeyboardTable : public TableTest {
     Press(Qt::Key_Space);
     ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
   }
+  // Opens a menu by its access letter and presses a key in it, as a player without a mouse does.
+  void ChooseFromMenu(Qt::Key menu_letter, const std::vector<Qt::Key>& keys) {
+    Press(menu_letter, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (Qt::Key key : keys) QTest::keyClick(menu, key);
+  }
+  void ChooseNewGame() { ChooseFromMenu(Qt::Key_G, {Qt::Key_N}); }
   void ExpectHolds(const Holds& holds) {
     EXPECT_EQ(session().HoldFlag, holds);
     for (int slot = 0; slot < kTableSlots; ++slot) {
@@ -265,6 +276,75 @@ TEST_F(KeyboardTable, AnOpenMenuTakesTheFactKeys) {
   EXPECT_TRUE(facts.asked.empty());
   QTest::keyClick(menu, Qt::Key_Escape);
   game.events().Forget(facts);
+}
+
+struct MenuCommandCase {
+  const char* focused;
+  const char* command;
+  Qt::Key menu_letter;
+  std::vector<Qt::Key> keys;
+};
+
+// A menu command leaves the keyboard where the player left it, never on the menu bar.
+TEST_F(KeyboardTable, AMenuCommandLeavesTheKeyboardWhereItWas) {
+  const std::array<MenuCommandCase, 4> cases{{
+      {"betup", "NEW_GAME", Qt::Key_G, {Qt::Key_N}},
+      {"DRAW", "NEW_GAME", Qt::Key_G, {Qt::Key_N}},
+      {"betup", "Sound_OFF", Qt::Key_O, {Qt::Key_Return}},
+      {"DRAW", "Count_OFF", Qt::Key_O, {Qt::Key_Down, Qt::Key_Return}},
+  }};
+  for (const MenuCommandCase& menu_command : cases) {
+    SCOPED_TRACE(std::string(menu_command.command) + " from " + menu_command.focused);
+    Button(menu_command.focused).setFocus(Qt::TabFocusReason);
+    ChooseFromMenu(menu_command.menu_letter, menu_command.keys);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(Focus(), nullptr);
+    EXPECT_EQ(Focus()->objectName().toStdString(), menu_command.focused);
+  }
+}
+
+TEST_F(KeyboardTable, NewGameFromBetDownLeavesTheKeyboardOnDraw) {
+  Click("betup");
+  Button("BETDOWN").setFocus(Qt::TabFocusReason);
+  ChooseNewGame();
+  ASSERT_FALSE(Button("BETDOWN").isEnabled());
+  EXPECT_EQ(Focus(), &Button("DRAW"));
+  DealFromTheKeyboard();
+}
+
+TEST_F(KeyboardTable, APageClosedLeavesTheKeyboardWhereItWas) {
+  for (const Qt::Key page : {Qt::Key_P, Qt::Key_V}) {
+    SCOPED_TRACE(page == Qt::Key_P ? "help" : "version");
+    Button("betup").setFocus(Qt::TabFocusReason);
+    WhileOpen([&] { ChooseFromMenu(Qt::Key_H, {page}); }, [](QDialog&) {});
+    // The window system gives the table back its activation a moment after the page has gone.
+    ASSERT_TRUE(Activate());
+    EXPECT_EQ(Focus(), &Button("betup"));
+  }
+}
+
+// Nothing plays on a locked table, but the table keeps the keyboard, and the keys that would
+// play say why nothing happens; NEW_GAME gives DRAW the keyboard again.
+TEST_F(KeyboardTable, ALockedTableKeepsTheKeyboardAndSaysWhyItDoesNotPlay) {
+  std::vector<std::string> said;
+  window.SpeakThrough([&](const QString& message) { said.push_back(message.toStdString()); });
+  LoseEveryCredit();
+  EXPECT_EQ(Focus(), window.centralWidget());
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    said.clear();
+    Press(key);
+    ASSERT_EQ(said.size(), 1u) << QKeySequence(key).toString().toStdString();
+    EXPECT_NE(said[0].find("locked"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("NEW_GAME"), std::string::npos) << said[0];
+  }
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), window.centralWidget());
+
+  ChooseNewGame();
+  EXPECT_EQ(Focus(), &Button("DRAW"));
+  said.clear();
+  DealFromTheKeyboard();
+  EXPECT_TRUE(said.empty());
 }
 
 }  // namespace

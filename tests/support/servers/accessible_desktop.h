@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/servers/accessibility_bus.h"
@@ -66,11 +67,12 @@ class AccessibleDesktop : public ::testing::Test {
 class HeardByOrca : public AccessibleDesktop {
  protected:
   // Orca first, as a player starts it: Qt turns accessibility on because a screen reader runs.
-  void StartOrcaAndTable(VoicePace pace, std::chrono::milliseconds orca_patience = kPatience) {
+  void StartOrcaAndTable(VoicePace pace, std::chrono::milliseconds orca_patience = kPatience,
+                         EnvironmentChanges table_environment = {}) {
     if (!OrcaSession::Installed()) GTEST_SKIP() << "Orca is not installed";
     orca = std::make_unique<OrcaSession>(bus, pace, orca_patience);
     ASSERT_TRUE(orca->Started()) << orca->DebugLogTail();
-    StartTable();
+    StartTable(std::move(table_environment));
   }
   void TearDown() override {
     if (orca) std::cout << "Orca said:\n" << orca->Spoken() << std::endl;

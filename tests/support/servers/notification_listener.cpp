@@ -11,12 +11,18 @@ std::string Taken(gchar* text) {
   return taken;
 }
 
+constexpr char kShowing[] = "object:state-changed:showing";
+// What Qt sends from 6.8 on, in place of a notification.
+constexpr char kAnnouncement[] = "object:announcement";
+
 }  // namespace
 
 NotificationListener::NotificationListener() {
   if (atspi_init() > 1) return;
+  announcements_ = atspi_event_listener_new(&NotificationListener::OnAnnouncement, this, nullptr);
   listener_ = atspi_event_listener_new(&NotificationListener::OnShowing, this, nullptr);
-  if (!atspi_event_listener_register(listener_, "object:state-changed:showing", nullptr)) {
+  if (!atspi_event_listener_register(listener_, kShowing, nullptr) ||
+      !atspi_event_listener_register(announcements_, kAnnouncement, nullptr)) {
     g_object_unref(listener_);
     listener_ = nullptr;
   }
@@ -24,9 +30,19 @@ NotificationListener::NotificationListener() {
 
 NotificationListener::~NotificationListener() {
   if (listener_ != nullptr) {
-    atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
+    atspi_event_listener_deregister(listener_, kShowing, nullptr);
+    atspi_event_listener_deregister(announcements_, kAnnouncement, nullptr);
     g_object_unref(listener_);
   }
+  if (announcements_ != nullptr) g_object_unref(announcements_);
+}
+
+void NotificationListener::OnAnnouncement(AtspiEvent* event, void* self) {
+  if (G_VALUE_HOLDS_STRING(&event->any_data)) {
+    static_cast<NotificationListener*>(self)->heard_.emplace_back(
+        g_value_get_string(&event->any_data));
+  }
+  g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
 void NotificationListener::OnShowing(AtspiEvent* event, void* self) {

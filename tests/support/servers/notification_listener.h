@@ -14,8 +14,8 @@ typedef struct _AtspiEventListener AtspiEventListener;
 namespace vortane::testing {
 
 // Listens on the accessibility bus that this process has joined, as a screen reader does, for
-// every notification that shows, and keeps what each said at that moment. One at a time: the
-// accessibility library has one connection per process.
+// every notification that shows and every announcement, and keeps what each said at that moment.
+// One at a time: the accessibility library has one connection per process.
 class NotificationListener {
  public:
   NotificationListener();
@@ -32,7 +32,9 @@ class NotificationListener {
 
  private:
   static void OnShowing(AtspiEvent* event, void* self);
+  static void OnAnnouncement(AtspiEvent* event, void* self);
 
+  AtspiEventListener* announcements_ = nullptr;
   AtspiEventListener* listener_ = nullptr;
   std::vector<std::string> heard_;
 };

@@ -31,7 +31,9 @@ OrcaSession::OrcaSession(const AccessibilityBus& bus, VoicePace pace,
   WriteSpeechConfiguration(bus, pace);
   EnvironmentChanges environment = bus.Environment();
   environment["SPEECHD_ADDRESS"] = "unix_socket:" + socket_.string();
-  environment["PATH"] = AloneOnItsDesktop().string() + ":" + std::getenv("PATH");
+  const char* path = std::getenv("PATH");
+  environment["PATH"] =
+      AloneOnItsDesktop().string() + ":" + (path != nullptr ? path : "/usr/bin:/bin");
   // In the foreground, ours to stop, and never gone while no one speaks.
   speech_server_ = std::make_unique<ChildProcess>(
       kSpeechServer, std::vector<std::string>{"-s", "-t", "0", "-S", socket_.string()},
@@ -90,8 +92,10 @@ bool OrcaSession::WaitToHear(const std::function<bool(const std::string&)>& done
   return WaitForFile(spoken_, done, timeout);
 }
 
-// Orca will not start while another Orca of the same user runs, which it asks pgrep; the Orcas
-// of other tests run beside it on desktops of their own, so this one is told of none.
+// Orca will not start while another Orca of the same user runs, which it asks pgrep: on a machine
+// that runs tests side by side, or where the user has an Orca of their own, ours would end at
+// once, right after loading its settings. Each test's Orca has buses and a speech server of its
+// own and disturbs no other, so this one is told of none.
 std::filesystem::path OrcaSession::AloneOnItsDesktop() const {
   const std::filesystem::path tools = folder_ / "orca-tools";
   const std::filesystem::path pgrep = tools / "pgrep";
@@ -104,10 +108,10 @@ std::filesystem::path OrcaSession::AloneOnItsDesktop() const {
 }
 
 std::string OrcaSession::DebugLogTail() const {
-  const std::string log = ReadFile(folder_ / "orca.out") + ReadFile(folder_ / "orca.err") +
-                          ReadFile(folder_ / "orca.log");
+  const std::string log = ReadFile(folder_ / "orca.log");
   constexpr std::size_t kTail = 4000;
-  return log.size() > kTail ? log.substr(log.size() - kTail) : log;
+  return (log.size() > kTail ? log.substr(log.size() - kTail) : log) + "\nOrca's output:\n" +
+         ReadFile(folder_ / "orca.out") + ReadFile(folder_ / "orca.err");
 }
 
 }  // namespace vortane::testing

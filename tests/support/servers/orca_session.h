@@ -39,7 +39,7 @@ class OrcaSession {
   // until the time is up; says whether it came true.
   bool WaitToHear(const std::function<bool(const std::string&)>& done,
                   std::chrono::milliseconds timeout = kPatience) const;
-  // Orca's own account of the events it took, for a failure's message.
+  // Orca's own account of the events it took, and what it wrote out, for a failure's message.
   std::string DebugLogTail() const;
 
  private:

@@ -17,6 +17,15 @@ namespace vortane::testing {
 class TableTest : public ::testing::Test, public TableRig<> {
  protected:
   void ScriptPicks(const std::vector<CardCode>& codes) { random.Add(codes); }
+  // Rounds at the highest bet, dealt and drawn without a hand, until the table locks.
+  void LoseEveryCredit() {
+    for (int round = 0; round < 10 && Button("DRAW").isEnabled(); ++round) {
+      for (int raise = 1; raise < 10; ++raise) Click("betup");
+      ScriptPicks({0, 14, 29, 45, 9, 2, 17, 32, 47, 24});
+      for (int press = 0; press < 3; ++press) Click("DRAW");
+    }
+    ASSERT_EQ(session().CreditBalance, 0);
+  }
 
   // A store of our own, to compare what the table shows with the pictures themselves.
   PictureStore pictures;
