@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include "core/banner_text.h"
@@ -228,21 +227,28 @@ void TableWindow::ForwardCardPress(int slot) {
                                [this, slot] { game_->pcard_MouseDown(slot); }));
 }
 
-// C, H, P and R ask for a fact wherever the focus is on the table, as 1 to 5 press a card: plain
-// letters, clear of the menus' Alt keys. A key held down asks once.
-void TableWindow::ForwardFactKeys() {
+// C, H, P and R ask for a fact wherever the focus is on the table: plain letters, clear of the
+// menus' Alt keys. No control of the table takes a letter, so each reaches the window; an open
+// menu hands on the letters it has no item for, and asks nothing then: its letters are its own,
+// which a shortcut would have taken from it. A key held down asks once.
+bool TableWindow::AskForFact(const QKeyEvent& key) {
   constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys = {{
       {Qt::Key_C, Fact::CreditAndBet},
       {Qt::Key_H, Fact::Hand},
       {Qt::Key_P, Fact::Paytable},
       {Qt::Key_R, Fact::LastMessage},
   }};
-  for (const auto& [key, fact] : kFactKeys) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setAutoRepeat(false);
-    forwarded_.push_back(connect(shortcut, &QShortcut::activated, this,
-                                 [this, which = fact] { game_->Ask(which); }));
+  if (game_ == nullptr || key.modifiers() != Qt::NoModifier ||
+      QApplication::activePopupWidget() != nullptr) {
+    return false;
   }
+  for (const auto& [letter, fact] : kFactKeys) {
+    if (key.key() == letter) {
+      game_->Ask(fact);
+      return true;
+    }
+  }
+  return false;
 }
 
 void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
@@ -285,7 +291,7 @@ bool TableWindow::AnswerOnLockedTable(const QKeyEvent& key) {
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() && AnswerOnLockedTable(*event)) {
+  if (!event->isAutoRepeat() && (AnswerOnLockedTable(*event) || AskForFact(*event))) {
     event->accept();
     return;
   }
@@ -299,7 +305,6 @@ void TableWindow::Attach(Game& game) {
   Forward(betup_, &QPushButton::clicked, [](Game& g) { g.betup_Click(); });
   Forward(BETDOWN_, &QPushButton::clicked, [](Game& g) { g.BETDOWN_Click(); });
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
-  ForwardFactKeys();
   Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
   Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
   ForwardMenuCommand(MENU_NEW_, [this] { game_->MENU_NEW_Click(); });

@@ -104,7 +104,6 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   template <typename Sender, typename Signal>
   void Forward(Sender* sender, Signal signal, Handler handler);
   void ForwardCardPress(int slot);
-  void ForwardFactKeys();
   void ForwardOptionChoice(QAction* action, Handler handler);
   void ForwardMenuCommand(QAction* action, const std::function<void()>& command);
 
@@ -115,6 +114,8 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   void RememberKeyboardHome(QWidget* now);
   // Every key of a locked table goes through here; true if the key was answered.
   bool AnswerOnLockedTable(const QKeyEvent& key);
+  // C, H, P and R ask the game for a fact; true if the key was one of them.
+  bool AskForFact(const QKeyEvent& key);
 
   void AskForFrame();
   void EndProgram();
