@@ -1,5 +1,7 @@
 #include "desktop/display_probe.h"
 
+#include <fcntl.h>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -9,11 +11,11 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <mutex>
 #include <span>
 #include <sstream>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "core/exit_codes.h"
+#include "desktop/x_authority.h"
 
 namespace vortane {
 namespace {
@@ -33,16 +36,23 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
-// The platforms asked for, each by its name without the options after ':' ("xcb:nomitshm").
+// The platforms asked for, each as it was written, options after ':' and all ("xcb:nomitshm").
 std::vector<std::string> Platforms(const std::string& platform) {
   // With no platform asked for, X comes first: only there can the table place itself.
   if (platform.empty()) return {"xcb", "wayland"};
   std::vector<std::string> platforms;
   std::istringstream list(platform);
-  for (std::string entry; std::getline(list, entry, ';');) {
-    platforms.push_back(entry.substr(0, entry.find(':')));
-  }
+  for (std::string entry; std::getline(list, entry, ';');) platforms.push_back(entry);
   return platforms;
+}
+
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find(':')); }
+
+// The entries from the first given on, as the toolkit reads a list.
+std::string ListFrom(const std::vector<std::string>& entries, std::size_t first) {
+  std::string list;
+  for (std::size_t i = first; i < entries.size(); ++i) list += (i == first ? "" : ";") + entries[i];
+  return list;
 }
 
 bool IsX(const std::string& platform) { return platform == "xcb"; }
@@ -56,34 +66,6 @@ std::string WaylandSocketPath(const std::string& wayland_display,
 }
 
 std::string Shown(const std::string& name) { return name.empty() ? "(unset)" : "'" + name + "'"; }
-
-// xcb asks the server on the caller's thread with no time limit, and goes through its own
-// reading of the display name and of the player's authorization, which nothing else offers. So
-// it runs on a thread of its own, which the probe leaves behind when the server does not answer
-// in time; should the server answer later, the thread lets the connection go itself.
-struct PendingConnection {
-  std::mutex mutex;
-  std::condition_variable settled;
-  bool answered = false;
-  bool abandoned = false;
-  xcb_connection_t* connection = nullptr;
-};
-
-void Connect(const std::shared_ptr<PendingConnection>& pending, const std::string& x_display) {
-  xcb_connection_t* connection = xcb_connect(x_display.c_str(), nullptr);
-  if (xcb_connection_has_error(connection) != 0) {
-    xcb_disconnect(connection);
-    connection = nullptr;
-  }
-  const std::lock_guard lock(pending->mutex);
-  if (pending->abandoned) {
-    if (connection != nullptr) xcb_disconnect(connection);
-    return;
-  }
-  pending->connection = connection;
-  pending->answered = true;
-  pending->settled.notify_all();
-}
 
 // A Wayland message as the wire carries it: the object, then the size and the opcode in one word,
 // in the machine's own byte order.
@@ -102,22 +84,112 @@ timeval AsTimeval(std::chrono::milliseconds span) {
           static_cast<suseconds_t>(span.count() % 1000 * 1000)};
 }
 
-// Connects to a local socket, waiting no longer than the patience for a listener too busy to
-// take the connection: the send time limit bounds a local connect.
-int ConnectWithin(const std::string& path) {
-  sockaddr_un address{};
-  if (path.empty() || path.size() >= sizeof address.sun_path) return -1;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// Connects a socket, waiting no longer than the patience for a listener too busy to take the
+// connection: the send time limit bounds a connect.
+int ConnectWithin(const sockaddr* address, socklen_t length) {
+  const int fd = socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   const timeval limit = AsTimeval(kDisplayPatience);
   if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) == 0 &&
-      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      connect(fd, address, length) == 0) {
     return fd;
   }
+  const int failure = errno;
   close(fd);
+  errno = failure;
   return -1;
+}
+
+// A local socket by its path, or, where the path begins with '\0', by its name without a file.
+int ConnectLocalWithin(const std::string& path) {
+  sockaddr_un address{};
+  if (path.empty() || path.size() >= sizeof address.sun_path) return -1;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.data(), path.size());
+  const bool named = path.front() == '\0';
+  const auto length =
+      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (named ? 0 : 1));
+  return ConnectWithin(reinterpret_cast<const sockaddr*>(&address), length);
+}
+
+int ConnectTcpWithin(const std::string& host, int port) {
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_NUMERICSERV;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+  int fd = -1;
+  for (const addrinfo* each = found; each != nullptr && fd < 0; each = each->ai_next) {
+    fd = ConnectWithin(each->ai_addr, each->ai_addrlen);
+  }
+  freeaddrinfo(found);
+  return fd;
+}
+
+// An X display name as the X libraries read it: [protocol/][host]:number[.screen].
+struct XAddress {
+  std::string protocol;
+  std::string host;
+  int number = 0;
+};
+
+std::optional<XAddress> ParseXDisplay(const std::string& x_display) {
+  char* host = nullptr;
+  int number = 0;
+  if (xcb_parse_display(x_display.c_str(), &host, &number, nullptr) == 0) return std::nullopt;
+  XAddress address{"", host, number};
+  std::free(host);
+  if (const std::size_t slash = x_display.rfind('/'); slash != std::string::npos) {
+    address.protocol = x_display.substr(0, slash);
+  }
+  return address;
+}
+
+// The X server's socket, tried in the X libraries' own order: a remote host over TCP; else this
+// machine's socket without a file, then its socket file, then its TCP port.
+int ConnectToXSocket(const XAddress& x) {
+  constexpr int kFirstTcpPort = 6000;
+  const bool local = x.host.empty() || x.host == "unix" || x.protocol == "unix";
+  if (!local) return ConnectTcpWithin(x.host, kFirstTcpPort + x.number);
+  const std::string file = "/tmp/.X11-unix/X" + std::to_string(x.number);
+  int fd = ConnectLocalWithin(std::string(1, '\0') + file);
+  // A socket that is there and too busy to take the connection is the display's own.
+  if (fd < 0 && errno != ENOENT && errno != ECONNREFUSED) return -1;
+  if (fd < 0) fd = ConnectLocalWithin(file);
+  if (fd < 0 && x.protocol.empty() && x.host.empty()) {
+    fd = ConnectTcpWithin("localhost", kFirstTcpPort + x.number);
+  }
+  return fd;
+}
+
+// The X setup and one round trip after it run on a thread of their own, as xcb waits for the
+// server with no time limit; the probe hangs up on a server that has not answered by the
+// deadline, which ends that wait, and lets the thread end before it goes on.
+struct PendingConnection {
+  std::mutex mutex;
+  std::condition_variable settled;
+  bool answered = false;
+  xcb_connection_t* connection = nullptr;
+};
+
+void SetUpConnection(PendingConnection& pending, int fd, const XAuthority& authority) {
+  std::string name = authority.name;
+  std::string data = authority.data;
+  xcb_auth_info_t auth{static_cast<int>(name.size()), name.data(), static_cast<int>(data.size()),
+                       data.data()};
+  xcb_connection_t* connection = xcb_connect_to_fd(fd, name.empty() ? nullptr : &auth);
+  // A server that welcomes the program and then says nothing more is as good as none.
+  if (xcb_connection_has_error(connection) == 0) {
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    connection = nullptr;
+  }
+  const std::lock_guard lock(pending.mutex);
+  pending.connection = connection;
+  pending.answered = true;
+  pending.settled.notify_all();
 }
 
 // Reads exactly the buffer's size by the deadline.
@@ -161,21 +233,43 @@ DisplayEnvironment DisplayEnvironmentOfProcess() {
 }
 
 HeldDisplay ConnectToXServer(const std::string& x_display) {
-  if (x_display.empty()) return {};
-  const auto pending = std::make_shared<PendingConnection>();
-  std::thread(Connect, pending, x_display).detach();
-  std::unique_lock lock(pending->mutex);
-  if (!pending->settled.wait_for(lock, kDisplayPatience, [&] { return pending->answered; })) {
-    pending->abandoned = true;
+  const Clock::time_point deadline = Clock::now() + kDisplayPatience;
+  const std::optional<XAddress> address = ParseXDisplay(x_display);
+  if (x_display.empty() || !address) return {};
+  const int fd = ConnectToXSocket(*address);
+  if (fd < 0) return {};
+  // Read here, before the thread starts, not by xcb on it: libXau keeps the file's name in a
+  // buffer of its own, which two threads that look it up at once would both fill, and the
+  // toolkit looks it up again for its own connection.
+  const XAuthority authority = AuthorityFor(fd, address->number);
+  // The connection owns fd; a copy of it lets the probe hang up.
+  const int hang_up = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (hang_up < 0) {
+    close(fd);
     return {};
   }
-  return HeldDisplay(pending->connection);
+  PendingConnection pending;
+  std::thread setting_up(SetUpConnection, std::ref(pending), fd, std::cref(authority));
+  bool answered = false;
+  {
+    std::unique_lock lock(pending.mutex);
+    answered = pending.settled.wait_until(lock, deadline, [&] { return pending.answered; });
+  }
+  // Hanging up for reading alone ends the wait without a write to a closed socket.
+  if (!answered) shutdown(hang_up, SHUT_RD);
+  setting_up.join();
+  close(hang_up);
+  if (!answered) {
+    if (pending.connection != nullptr) xcb_disconnect(pending.connection);
+    return {};
+  }
+  return HeldDisplay(pending.connection);
 }
 
 bool WaylandCompositorAnswers(const std::string& wayland_display,
                               const std::string& runtime_folder) {
   const Clock::time_point deadline = Clock::now() + kDisplayPatience;
-  const int fd = ConnectWithin(WaylandSocketPath(wayland_display, runtime_folder));
+  const int fd = ConnectLocalWithin(WaylandSocketPath(wayland_display, runtime_folder));
   if (fd < 0) return false;
   // The smallest round trip there is: wl_display.sync, answered by wl_callback.done.
   const std::array<std::uint32_t, 3> sync{
@@ -189,21 +283,30 @@ bool WaylandCompositorAnswers(const std::string& wayland_display,
 }
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment) {
-  // Only where the player named no platform is one named for them.
-  const auto chosen = [&](const char* platform, HeldDisplay held = {}) {
-    return DisplayChoice{environment.platform.empty() ? platform : "", std::nullopt,
-                         std::move(held)};
+  const std::vector<std::string> entries = Platforms(environment.platform);
+  // Where the player named no platform, the one whose display answers is named; where the player
+  // named a list, it stands from the first entry that can be used on, so that the toolkit does not
+  // try again a display that did not answer, and hang on it.
+  const auto chosen = [&](std::size_t first, HeldDisplay held = {}) {
+    std::string named;
+    if (environment.platform.empty()) {
+      named = entries[first];
+    } else if (first > 0) {
+      named = ListFrom(entries, first);
+    }
+    return DisplayChoice{named, std::nullopt, std::move(held)};
   };
-  for (const std::string& platform : Platforms(environment.platform)) {
-    if (!IsX(platform) && !IsWayland(platform)) return {};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string platform = NameOf(entries[i]);
+    if (!IsX(platform) && !IsWayland(platform)) return chosen(i);
     if (IsX(platform)) {
       if (HeldDisplay held = ConnectToXServer(environment.x_display); held.Holds()) {
-        return chosen("xcb", std::move(held));
+        return chosen(i, std::move(held));
       }
     }
     if (IsWayland(platform) &&
         WaylandCompositorAnswers(environment.wayland_display, environment.runtime_folder)) {
-      return chosen("wayland");
+      return chosen(i);
     }
   }
   return {"",

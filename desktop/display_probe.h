@@ -42,7 +42,8 @@ class HeldDisplay {
   xcb_connection_t* connection_ = nullptr;
 };
 
-// A connection to the X server under the given name, if one answers within kDisplayPatience.
+// A connection to the X server under the given name, if one answers the connection's setup and
+// one request after it within kDisplayPatience. Nothing of the probe outlives the call.
 HeldDisplay ConnectToXServer(const std::string& x_display);
 // Whether a Wayland compositor under the given name answers a round trip within
 // kDisplayPatience.
@@ -53,8 +54,10 @@ bool WaylandCompositorAnswers(const std::string& wayland_display,
 struct DisplayChoice {
   // The platform to name for the toolkit, where the player named none: X11 wherever an X server
   // answers, since only there can the table place itself and its pages by their outer frames (in
-  // a Wayland session through XWayland), else Wayland where a compositor answers. Empty where the
-  // player's own choice stands.
+  // a Wayland session through XWayland), else Wayland where a compositor answers. Where the player
+  // named a list, the list from the first entry that can be used, options and all, so that the
+  // toolkit does not hang on a display that did not answer. Empty where the player's own choice
+  // stands as it is.
   std::string platform;
   // The one line that says why the table cannot open, when no display that the platform can use
   // answers. A platform that needs no display server (offscreen and the like) is left to the

@@ -115,18 +115,30 @@ void FramePlacement::PlaceBy(QMargins frame) {
 }
 
 void FramePlacement::Reconsider() {
-  // Moved by the player or the window manager, or on its way there: it is left where it is.
-  if (!watch_ || put_at_.empty() || !StandsWherePut()) return;
+  if (!watch_ || put_at_.empty()) return;
   const std::optional<QMargins> told = KnownFrameMargins(window_);
-  if (told && *told != frame_) PlaceBy(*told);
+  if (!told) return;
+  const QPoint now = ClientNow();
+  if (StandsAtAPlacePut(now, QPoint())) {
+    if (*told != frame_) PlaceBy(*told);
+    return;
+  }
+  // Some window managers (i3, Window Maker) put the frame of a new window where the window asked
+  // its client area to go, which pushes the client area aside by the frame; they move it as asked
+  // afterwards. Pushed so, the window has not been moved by the player, and is placed again.
+  if (StandsAtAPlacePut(now, QPoint(told->left(), told->top()))) PlaceBy(*told);
+  // Otherwise the player or the window manager has moved it, and it is left where it is.
 }
 
-bool FramePlacement::StandsWherePut() const {
+QPoint FramePlacement::ClientNow() const {
   const qreal ratio = window_.devicePixelRatio();
   const QPoint native = watch_->Window().ClientOnScreen().topLeft();
-  const QPoint now(qRound(native.x() / ratio), qRound(native.y() / ratio));
+  return {qRound(native.x() / ratio), qRound(native.y() / ratio)};
+}
+
+bool FramePlacement::StandsAtAPlacePut(QPoint now, QPoint pushed_by) const {
   return std::any_of(put_at_.begin(), put_at_.end(),
-                     [now](QPoint put) { return SamePlace(put, now); });
+                     [&](QPoint put) { return SamePlace(put + pushed_by, now); });
 }
 
 }  // namespace vortane

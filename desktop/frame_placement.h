@@ -16,7 +16,8 @@ namespace vortane {
 // whenever the window manager tells that frame: in answer to a request before the window shows,
 // in a frame it writes once the window is on screen, or only by the window it puts the window
 // into. The window is placed again each time the frame is told anew, but only while it still
-// stands where it was put: once the player or the window manager has moved it, it stays there.
+// stands where it was put, or where a window manager that framed it at the place asked for its
+// client area has pushed it: once the player or the window manager has moved it, it stays there.
 class FramePlacement {
  public:
   // Where the window's outer top-left corner goes, given its outer size.
@@ -40,9 +41,12 @@ class FramePlacement {
 
   void PlaceBy(QMargins frame);
   // Once the window manager has said something of the window: places it again where the frame
-  // it tells differs from the one it was placed by, or lets it be where it has been moved.
+  // it tells differs from the one it was placed by, or where the window manager has pushed it
+  // aside by its frame, or lets it be where it has been moved.
   void Reconsider();
-  bool StandsWherePut() const;
+  QPoint ClientNow() const;
+  // Whether the client area stands, within a pixel, at a place it was put at, pushed by so much.
+  bool StandsAtAPlacePut(QPoint now, QPoint pushed_by) const;
 
   QWindow& window_;
   Rule rule_;

@@ -20,6 +20,14 @@ Owned<Reply> Own(Reply* reply) {
   return Owned<Reply>(reply, &std::free);
 }
 
+// A frame is believed only where it takes no more than half the screen across and down: no
+// window manager draws a larger one, and a window placed by a far larger one would be thrown off
+// the screen, or its sizes overflow. Summed wide enough for any number a property can hold.
+bool Believable(std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom,
+                QSize screen) {
+  return 2 * (left + right) <= screen.width() && 2 * (top + bottom) <= screen.height();
+}
+
 // The outer edges of the frame around an inner rectangle.
 QMargins Around(const QRect& outer, const QRect& inner) {
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -80,7 +88,7 @@ std::optional<QMargins> X11Window::ToldFrame() const {
 
 std::optional<QMargins> X11Window::WrittenFrame() const {
   const std::vector<std::uint32_t> e = Items(window, Atom("_NET_FRAME_EXTENTS"));
-  if (e.size() != 4) return std::nullopt;
+  if (e.size() != 4 || !Believable(e[0], e[1], e[2], e[3], ScreenSize())) return std::nullopt;
   return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
                   static_cast<int>(e[3]));
 }
@@ -100,7 +108,18 @@ std::optional<QMargins> X11Window::FrameWindowAround() const {
   // A frame's own X border is part of what the player sees of it.
   const int border = outer->border_width;
   const QRect frame_area(-border, -border, outer->width + 2 * border, outer->height + 2 * border);
-  return Around(frame_area, QRect(place->dst_x, place->dst_y, inner->width, inner->height));
+  const QMargins drawn =
+      Around(frame_area, QRect(place->dst_x, place->dst_y, inner->width, inner->height));
+  if (!Believable(drawn.left(), drawn.right(), drawn.top(), drawn.bottom(), ScreenSize())) {
+    return std::nullopt;
+  }
+  return drawn;
+}
+
+QSize X11Window::ScreenSize() const {
+  const auto geometry =
+      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr));
+  return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
 std::vector<xcb_window_t> X11Window::Ancestors() const {

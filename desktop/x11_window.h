@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,7 +35,8 @@ struct X11Window {
   QRect ClientOnScreen() const;
   // The window manager's frame around the window, as far as it has told it: the frame it has
   // written (_NET_FRAME_EXTENTS) where it speaks of frames, else the window it has put the window
-  // into, border and all. Nothing while the window manager has not told it, or where none runs.
+  // into, border and all. Nothing while the window manager has not told it, where none runs, or
+  // where what it tells is larger than any frame could be.
   std::optional<QMargins> ToldFrame() const;
   // The windows the window manager has put the window into, from the innermost out.
   std::vector<xcb_window_t> Ancestors() const;
@@ -42,6 +44,7 @@ struct X11Window {
  private:
   std::optional<QMargins> WrittenFrame() const;
   std::optional<QMargins> FrameWindowAround() const;
+  QSize ScreenSize() const;
   // The ancestor of the window that stands straight on the root: a frame, or the window itself.
   xcb_window_t TopLevel() const;
   xcb_window_t ParentOf(xcb_window_t child) const;

@@ -90,16 +90,16 @@ bool WriteAll(int handle, const QByteArray& text) {
 // none: a file another program has put there since must not be lost.
 Replacement PutInEmptyPlace(int folder, const QByteArray& copy, const QByteArray& name) {
   if (renameat2(folder, copy.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0) {
-    return Replacement::kDone;
+    return Replacement::Done;
   }
-  Replacement outcome = errno == EEXIST ? Replacement::kFileChanged : Replacement::kFailed;
+  Replacement outcome = errno == EEXIST ? Replacement::FileChanged : Replacement::Failed;
   // A file system that cannot rename without replacing can still give the copy a second name,
   // which fails just as well once a file is there.
   if (errno == EINVAL) {
     const bool linked = linkat(folder, copy.constData(), folder, name.constData(), 0) == 0;
-    outcome = linked            ? Replacement::kDone
-              : errno == EEXIST ? Replacement::kFileChanged
-                                : Replacement::kFailed;
+    outcome = linked            ? Replacement::Done
+              : errno == EEXIST ? Replacement::FileChanged
+                                : Replacement::Failed;
   }
   unlinkat(folder, copy.constData(), 0);
   return outcome;
@@ -112,20 +112,20 @@ Replacement SwapWithReadFile(int folder, const QByteArray& copy, const QByteArra
                              const struct stat& read, const struct stat& ours) {
   if (!IsStillThere(folder, name, read)) {
     unlinkat(folder, copy.constData(), 0);
-    return Replacement::kFileChanged;
+    return Replacement::FileChanged;
   }
   if (renameat2(folder, copy.constData(), folder, name.constData(), RENAME_EXCHANGE) != 0) {
     // A file system that cannot trade names takes the copy over the file just looked at.
     const int refused = errno;
     if (refused == EINVAL && renameat(folder, copy.constData(), folder, name.constData()) == 0) {
-      return Replacement::kDone;
+      return Replacement::Done;
     }
     unlinkat(folder, copy.constData(), 0);
-    return refused == ENOENT ? Replacement::kFileChanged : Replacement::kFailed;
+    return refused == ENOENT ? Replacement::FileChanged : Replacement::Failed;
   }
   if (IsStillThere(folder, copy, read)) {
     unlinkat(folder, copy.constData(), 0);
-    return Replacement::kDone;
+    return Replacement::Done;
   }
   // Traded back only while ours still stands, and only ours is then removed: yet another save in
   // the microseconds between is that program's newest, which stays.
@@ -134,7 +134,7 @@ Replacement SwapWithReadFile(int folder, const QByteArray& copy, const QByteArra
       IsStillThere(folder, copy, ours)) {
     unlinkat(folder, copy.constData(), 0);
   }
-  return Replacement::kFileChanged;
+  return Replacement::FileChanged;
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ Replacement ReplaceSettingsFile(const SettingsPlace& place, const CurrentFile& c
   const int folder = place.folder.handle();
   QByteArray copy;
   const int handle = CreateNewCopy(place, ModeAtCreation(current), copy);
-  if (handle < 0) return Replacement::kFailed;
+  if (handle < 0) return Replacement::Failed;
   struct stat ours {};
   // Never written in place: a crash must leave the old file or the new one, never half of it.
   const bool written = (!current.status || TakeMarksOf(*current.status, handle)) &&
@@ -152,7 +152,7 @@ Replacement ReplaceSettingsFile(const SettingsPlace& place, const CurrentFile& c
   const bool closed = close(handle) == 0;
   if (!written || !closed) {
     unlinkat(folder, copy.constData(), 0);
-    return Replacement::kFailed;
+    return Replacement::Failed;
   }
   return current.status ? SwapWithReadFile(folder, copy, place.name, *current.status, ours)
                         : PutInEmptyPlace(folder, copy, place.name);

@@ -10,12 +10,12 @@ namespace vortane {
 // How a replacement of the settings file went.
 enum class Replacement : std::uint8_t {
   // The file now holds the new text.
-  kDone,
+  Done,
   // Another program saved the file, or made it, since it was read: it stays as that program
   // left it, and the change must start again from what it holds now.
-  kFileChanged,
+  FileChanged,
   // The file could not be replaced; it is as it was.
-  kFailed,
+  Failed,
 };
 
 // Replaces the file at place whole by writing a new copy beside it, under a name that only this

@@ -39,13 +39,13 @@ SettingsLock::~SettingsLock() {
 }
 
 LockOutcome SettingsLock::Take() {
-  if (!LockPlaceIsFree(path_)) return LockOutcome::kRefused;
+  if (!LockPlaceIsFree(path_)) return LockOutcome::Refused;
   const std::optional<QString> path = PathForQt(path_);
-  if (!path) return LockOutcome::kRefused;
+  if (!path) return LockOutcome::Refused;
   lock_.emplace(*path);
   lock_->setStaleLockTime(kStaleLockMilliseconds);
-  if (lock_->tryLock(0)) return LockOutcome::kTaken;
-  return lock_->error() == QLockFile::LockFailedError ? LockOutcome::kBusy : LockOutcome::kRefused;
+  if (lock_->tryLock(0)) return LockOutcome::Taken;
+  return lock_->error() == QLockFile::LockFailedError ? LockOutcome::Busy : LockOutcome::Refused;
 }
 
 std::optional<QString> SettingsLock::PathForQt(const QByteArray& path) {

@@ -10,11 +10,11 @@ namespace vortane {
 
 // Whether a write may go on now, later, or never.
 enum class LockOutcome : std::uint8_t {
-  kTaken,
+  Taken,
   // Another game's write holds it: the write is tried again a little later.
-  kBusy,
+  Busy,
   // Something other than a lock file is in its place, or none can be made: the write is dropped.
-  kRefused,
+  Refused,
 };
 
 // The lock beside the settings file that a write of every running game holds for the few

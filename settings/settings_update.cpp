@@ -43,19 +43,19 @@ UpdateOutcome ReplaceUntilSettled(const SettingsPlace& place,
                                   const std::vector<SettingsEntry>& entries) {
   for (int attempt = 0; attempt < kReplaceTries; ++attempt) {
     const std::optional<CurrentFile> current = ReadCurrentFile(place);
-    if (!current) return UpdateOutcome::kRefused;
+    if (!current) return UpdateOutcome::Refused;
     const std::optional<QByteArray> text = ChangedText(*current, entries);
-    if (!text) return UpdateOutcome::kRefused;
+    if (!text) return UpdateOutcome::Refused;
     switch (ReplaceSettingsFile(place, *current, *text)) {
-      case Replacement::kDone:
-        return UpdateOutcome::kWritten;
-      case Replacement::kFileChanged:
+      case Replacement::Done:
+        return UpdateOutcome::Written;
+      case Replacement::FileChanged:
         continue;
-      case Replacement::kFailed:
-        return UpdateOutcome::kRefused;
+      case Replacement::Failed:
+        return UpdateOutcome::Refused;
     }
   }
-  return UpdateOutcome::kBusy;
+  return UpdateOutcome::Busy;
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ UpdateOutcome ReplaceUntilSettled(const SettingsPlace& place,
 UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries) {
   SettingsLock lock(path + ".lock");
   switch (lock.Take()) {
-    case LockOutcome::kTaken:
+    case LockOutcome::Taken:
       break;
-    case LockOutcome::kBusy:
-      return UpdateOutcome::kBusy;
-    case LockOutcome::kRefused:
-      return UpdateOutcome::kRefused;
+    case LockOutcome::Busy:
+      return UpdateOutcome::Busy;
+    case LockOutcome::Refused:
+      return UpdateOutcome::Refused;
   }
   const std::optional<SettingsPlace> place = WritablePlace(path);
-  if (!place) return UpdateOutcome::kRefused;
+  if (!place) return UpdateOutcome::Refused;
   RemoveLeftoverWrites(*place);
   return ReplaceUntilSettled(*place, entries);
 }

@@ -17,13 +17,13 @@ struct SettingsEntry {
 // How one write of entries went.
 enum class UpdateOutcome : std::uint8_t {
   // The file holds them.
-  kWritten,
+  Written,
   // Another game holds the lock, or other programs kept saving the file meanwhile: the same
   // write is worth trying again shortly.
-  kBusy,
+  Busy,
   // The file cannot take them (it cannot be read whole, is read-only, would grow too big, or
   // the disk refused): they live for the run only.
-  kRefused,
+  Refused,
 };
 
 // Sets the entries in the settings file at path under the lock beside it, reading the file again

@@ -59,7 +59,7 @@ std::set<std::string> WriteChoices(const QByteArray& folder, const Choices& choi
   std::set<std::string> busy;
   if (!MakeFolder(folder)) return busy;
   for (const auto& [application, entries] : by_file) {
-    if (WriteEntries(SettingsFileIn(folder, application), entries) == UpdateOutcome::kBusy) {
+    if (WriteEntries(SettingsFileIn(folder, application), entries) == UpdateOutcome::Busy) {
       busy.insert(application);
     }
   }

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "tests/support/servers/hostile_socket.h"
@@ -56,18 +58,41 @@ TEST(DisplayProbe, AWaylandCompositorThatAnswersLetsTheTableOpenWhereWaylandMayB
   EXPECT_TRUE(ChooseDisplay({"xcb", silent, Compositor::kName, compositor.Folder()}).refusal);
 }
 
-TEST(DisplayProbe, APlatformIsNamedOnlyWhereThePlayerNamedNone) {
+TEST(DisplayProbe, APlatformIsNamedWhereThePlayerNamedNoneOrOneThatDoesNotAnswer) {
   const Compositor compositor;
   const std::string silent = SilentXDisplay();
-  // With no X server, a compositor that answers is named, so the toolkit does not try X first.
-  EXPECT_EQ(ChooseDisplay({"", silent, Compositor::kName, compositor.Folder()}).platform,
-            "wayland");
-  for (const char* platform : {"wayland", "xcb;wayland", "offscreen"}) {
-    SCOPED_TRACE(platform);
-    EXPECT_EQ(ChooseDisplay({platform, silent, Compositor::kName, compositor.Folder()}).platform,
-              "");
+  const struct {
+    const char* platform;
+    const char* named;
+  } cases[] = {
+      // With no X server, a compositor that answers is named, so the toolkit does not try X first.
+      {"", "wayland"},
+      // The player's own choice stands where its first entry can be used.
+      {"wayland", ""},
+      {"offscreen", ""},
+      // Where it cannot, the player's list from the first entry that can, options and all.
+      {"xcb;wayland", "wayland"},
+      {"xcb:nomitshm;wayland:decorations;offscreen", "wayland:decorations;offscreen"},
+      {"xcb;offscreen", "offscreen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.platform);
+    EXPECT_EQ(ChooseDisplay({c.platform, silent, Compositor::kName, compositor.Folder()}).platform,
+              c.named);
   }
   EXPECT_EQ(ChooseDisplay({"", silent, "", ""}).platform, "");
+}
+
+// An X server that welcomes the program and says nothing more is passed over, and the toolkit is
+// not left to try it again.
+TEST(DisplayProbe, AnXServerThatStallsIsLeftOutOfThePlayersList) {
+  const testing::HostileXDisplay x_server(testing::SocketBehaviour::StallsAfterSetup);
+  const Compositor compositor;
+  ASSERT_FALSE(x_server.DisplayName().empty());
+  const DisplayChoice choice = ChooseDisplay(
+      {"xcb;wayland", x_server.DisplayName(), Compositor::kName, compositor.Folder()});
+  EXPECT_FALSE(choice.refusal);
+  EXPECT_EQ(choice.platform, "wayland");
 }
 
 TEST(DisplayProbe, AWaylandNameWithoutACompositorBehindItDoesNotAnswer) {
@@ -90,6 +115,11 @@ TEST(DisplayProbe, APlatformNamedWithOptionsIsTakenByItsName) {
   EXPECT_TRUE(ChooseDisplay({"wayland-egl:x=1", "", "wayland-8", compositor.Folder()}).refusal);
 }
 
+std::size_t ThreadsOfTest() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
 // A display server that takes too long is as good as none: the probe says so within a moment,
 // however the server goes wrong.
 class HostileDisplay : public ::testing::TestWithParam<testing::SocketBehaviour> {};
@@ -108,6 +138,7 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
       {"wayland", "", testing::LocalCompositor::kName},
       {"", x_server.DisplayName(), testing::LocalCompositor::kName},
   };
+  const std::size_t threads_before = ThreadsOfTest();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + " " + c.x_display + " " + c.wayland_display);
     const auto start = std::chrono::steady_clock::now();
@@ -116,6 +147,8 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(choice.refusal);
     EXPECT_FALSE(choice.held.Holds());
+    // Nothing of the probe is left behind to meet the toolkit's own connection.
+    EXPECT_EQ(ThreadsOfTest(), threads_before);
     // Twice the patience for the two servers of the last case, and room for a loaded machine.
     EXPECT_LT(took, 2 * kDisplayPatience + std::chrono::seconds(2));
   }
@@ -124,7 +157,8 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, HostileDisplay,
                          ::testing::Values(testing::SocketBehaviour::NeverAccepts,
                                            testing::SocketBehaviour::SaysNothing,
-                                           testing::SocketBehaviour::AnswersGarbage),
+                                           testing::SocketBehaviour::AnswersGarbage,
+                                           testing::SocketBehaviour::StallsAfterSetup),
                          [](const auto& info) { return testing::NameOf(info.param); });
 
 }  // namespace

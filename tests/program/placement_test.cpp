@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
+#include "tests/support/servers/frame_teller.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/twips.h"
 
@@ -22,6 +24,12 @@ constexpr std::chrono::milliseconds kWatchForAJumpBack{1500};
 
 // Within a pixel, what the halving in whole twips of an odd frame can leave over.
 bool Near(Point a, Point b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+// Whether the window leaves the place within the time it would take to jump back.
+bool JumpsBackFrom(XSession& session, XWindowId window, Point moved_to) {
+  return session.WaitUntil([&] { return session.ClientRect(window).TopLeft() != moved_to; },
+                           kWatchForAJumpBack);
+}
 
 class Placement : public ::testing::TestWithParam<WindowManager> {
  protected:
@@ -59,25 +67,32 @@ class Placement : public ::testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(desktop.KeyboardToTable());
   }
 
-  // Moves a window as `xdotool windowmove` does, and waits until it stands there.
-  void MoveTo(XWindowId window, Point to) {
+  // Moves a window as `xdotool windowmove` does, and waits until it stands there, within the
+  // pixel of its frame's border that Window Maker adds; says where it stands.
+  Point MoveTo(XWindowId window, Point to) {
     session().MoveClient(window, to);
-    EXPECT_TRUE(session().WaitUntil([&] { return session().ClientRect(window).TopLeft() == to; }))
-        << "not moved: " << session().ClientRect(window);
+    EXPECT_TRUE(session().WaitUntil([&] {
+      return Near(session().ClientRect(window).TopLeft(), to);
+    })) << "not moved: "
+        << session().ClientRect(window);
+    return session().ClientRect(window).TopLeft();
   }
 
-  // Whether the window leaves the place within the time it would take to jump back.
-  bool JumpsBackFrom(XWindowId window, Point moved_to) {
-    return session().WaitUntil([&] { return session().ClientRect(window).TopLeft() != moved_to; },
-                               kWatchForAJumpBack);
+  // Whether the help page stands centred across the screen, its top below the table's outer top.
+  bool StandsBelowTable(XWindowId page, int table_top) {
+    const Rect outer = Outer(page);
+    return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
   }
 
-  void ExpectADraggedPageToStay(std::string_view title, unsigned long letter) {
+  // The player drags a page once it stands at its place: under a window manager that tells its
+  // frame late, or pushes it aside by its frame, the page may be placed again until then.
+  void ExpectADraggedPageToStay(std::string_view title, unsigned long letter,
+                                const std::function<bool(XWindowId)>& at_its_place) {
     const std::optional<XWindowId> page = desktop.OpenPage(title, letter);
     ASSERT_TRUE(page);
-    const Point moved_to{60, 50};
-    MoveTo(*page, moved_to);
-    EXPECT_FALSE(JumpsBackFrom(*page, moved_to)) << session().ClientRect(*page);
+    ASSERT_TRUE(session().WaitUntil([&] { return at_its_place(*page); })) << Outer(*page);
+    const Point moved_to = MoveTo(*page, {60, 50});
+    EXPECT_FALSE(JumpsBackFrom(session(), *page, moved_to)) << session().ClientRect(*page);
   }
 
   TableOnDesktop desktop;
@@ -108,10 +123,7 @@ TEST_P(Placement, TheHelpPageOpensCentredAcrossAndBelowTheTablesOuterTopEveryTim
     SCOPED_TRACE(opening);
     const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
     ASSERT_TRUE(page);
-    const auto placed = [&] {
-      const Rect outer = Outer(*page);
-      return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
-    };
+    const auto placed = [&] { return StandsBelowTable(*page, table_top); };
     EXPECT_TRUE(placed() || !TellsFrameBeforeShowing()) << "as it first shows: " << Outer(*page);
     EXPECT_TRUE(session().WaitUntil(placed)) << Outer(*page) << " below a table at " << table_top;
     ClosePage(*page, kHelpTitle, kHelpOk);
@@ -121,33 +133,36 @@ TEST_P(Placement, TheHelpPageOpensCentredAcrossAndBelowTheTablesOuterTopEveryTim
 // The table's first move is the one a late placing by the frame would undo.
 TEST_P(Placement, TheTablesFirstMoveIsKeptAndTheHelpPageFollowsIt) {
   ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
-  const Point moved_to{100, 120};
-  MoveTo(desktop.table, moved_to);
-  EXPECT_FALSE(JumpsBackFrom(desktop.table, moved_to)) << session().ClientRect(desktop.table);
+  const Point moved_to = MoveTo(desktop.table, {100, 120});
+  EXPECT_FALSE(JumpsBackFrom(session(), desktop.table, moved_to))
+      << session().ClientRect(desktop.table);
   ASSERT_TRUE(desktop.KeyboardToTable());
 
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
   ASSERT_TRUE(page);
   const int table_top = Outer(desktop.table).y;
-  EXPECT_TRUE(session().WaitUntil([&] {
-    const Rect outer = Outer(*page);
-    return Near(outer.TopLeft(), {CentredPlace(outer).x, table_top + kBelowTableTop});
-  })) << Outer(*page)
-      << " below a table at " << table_top;
+  EXPECT_TRUE(session().WaitUntil([&] { return StandsBelowTable(*page, table_top); }))
+      << Outer(*page) << " below a table at " << table_top;
   EXPECT_EQ(session().ClientRect(desktop.table).TopLeft(), moved_to);
 }
 
 TEST_P(Placement, ADraggedHelpPageStaysWhereItIsDragged) {
-  ExpectADraggedPageToStay(kHelpTitle, XK_p);
+  ASSERT_TRUE(WaitUntilCentred(desktop.table)) << Outer(desktop.table);
+  const int table_top = Outer(desktop.table).y;
+  ExpectADraggedPageToStay(kHelpTitle, XK_p,
+                           [&](XWindowId page) { return StandsBelowTable(page, table_top); });
 }
 
 TEST_P(Placement, ADraggedVersionPageStaysWhereItIsDragged) {
-  ExpectADraggedPageToStay(kVersionTitle, XK_v);
+  ExpectADraggedPageToStay(kVersionTitle, XK_v, [&](XWindowId page) {
+    return Near(Outer(page).TopLeft(), CentredPlace(Outer(page)));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          ::testing::Values(WindowManager::Openbox, WindowManager::Fluxbox,
                                            WindowManager::KWin, WindowManager::Twm,
+                                           WindowManager::I3, WindowManager::WindowMaker,
                                            WindowManager::Absent),
                          [](const auto& info) { return NameOf(info.param); });
 
@@ -190,6 +205,97 @@ TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpen
   const Rect outer = desktop.session.OuterRect(*page);
   EXPECT_NEAR(outer.x, (screen.width - outer.width) / 2, 2) << outer;
   EXPECT_NEAR(outer.y, table.y + 2 * kBelowTableTop, 2) << outer;
+}
+
+// A window manager of the test's own tells the frames, late, absurdly or slowly, and moves
+// nothing itself.
+class ToldFrames : public ::testing::Test {
+ protected:
+  void Start(FrameTeller::Request request, FrameExtents answer = {}) {
+    desktop.emplace(WindowManager::Absent, VortaneRun{}, ScreenSize{}, [&](XSession& session) {
+      teller.emplace(session, request);
+      teller->AnswerRequestsWith(answer);
+    });
+    ASSERT_NE(desktop->table, 0u) << desktop->vortane.StandardError();
+  }
+
+  XSession& session() { return desktop->session; }
+
+  // Where a window's client area stands when its outer frame, this frame, is centred.
+  Point CentredClient(XWindowId window, FrameExtents frame) {
+    const Rect client = session().ClientRect(window);
+    const Point outer = CentredPlace(
+        session().Screen(),
+        {0, 0, client.width + frame.left + frame.right, client.height + frame.top + frame.bottom});
+    return {outer.x + frame.left, outer.y + frame.top};
+  }
+
+  bool WaitUntilCentred(XWindowId window, FrameExtents frame) {
+    return session().WaitUntil(
+        [&] { return Near(session().ClientRect(window).TopLeft(), CentredClient(window, frame)); });
+  }
+
+  std::optional<TableOnDesktop> desktop;
+  // Goes before the session it listens to.
+  std::optional<FrameTeller> teller;
+};
+
+constexpr FrameExtents kSaneFrame{4, 4, 24, 4};
+
+TEST_F(ToldFrames, AFrameLargerThanAnyIsIgnoredAndASaneOneAfterItPlacesTheTable) {
+  for (const FrameExtents absurd : {FrameExtents{100000, 0, 0, 0}, FrameExtents{0, 0, 100000, 0},
+                                    FrameExtents{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff}}) {
+    SCOPED_TRACE(::testing::Message() << absurd.left << "," << absurd.right << "," << absurd.top
+                                      << "," << absurd.bottom);
+    teller.reset();
+    desktop.reset();
+    Start(FrameTeller::Request::NotOffered);
+    ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
+    const Point before = session().ClientRect(desktop->table).TopLeft();
+    teller->Tell(desktop->table, absurd);
+    EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, before))
+        << session().ClientRect(desktop->table);
+    teller->Tell(desktop->table, kSaneFrame);
+    EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame))
+        << session().ClientRect(desktop->table);
+    EXPECT_TRUE(desktop->vortane.Process().Running()) << desktop->vortane.StandardError();
+  }
+}
+
+TEST_F(ToldFrames, ATableDraggedBeforeItsFrameIsToldStaysWhereItIsDragged) {
+  Start(FrameTeller::Request::NotOffered);
+  const Point moved_to{100, 120};
+  session().MoveClient(desktop->table, moved_to);
+  ASSERT_TRUE(session().WaitUntil(
+      [&] { return session().ClientRect(desktop->table).TopLeft() == moved_to; }));
+  teller->Tell(desktop->table, kSaneFrame);
+  EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, moved_to))
+      << session().ClientRect(desktop->table);
+}
+
+// Told its frame before it shows, the table shows at its place at once, never first where a
+// table without a frame would stand.
+TEST_F(ToldFrames, ATableWhoseFrameIsAnsweredBeforeItShowsShowsAtItsPlaceAtOnce) {
+  Start(FrameTeller::Request::Offered, kSaneFrame);
+  const std::optional<Point> shown = teller->FirstShownAt(desktop->table);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Near(*shown, CentredClient(desktop->table, kSaneFrame))) << *shown;
+}
+
+// A window manager that has answered once is given longer to answer again: a page whose answer
+// comes later than the first wait, but well within the longer one, shows at its place by its own
+// frame at once.
+TEST_F(ToldFrames, APageWaitsLongerForItsFrameOnceTheTablesHasBeenAnswered) {
+  Start(FrameTeller::Request::Offered, kSaneFrame);
+  ASSERT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame)) << session().ClientRect(desktop->table);
+  const FrameExtents page_frame{10, 10, 40, 10};
+  teller->AnswerRequestsWith(page_frame, std::chrono::milliseconds(100));
+  ASSERT_TRUE(desktop->KeyboardToTable());
+  const std::optional<XWindowId> page = desktop->OpenPage(kVersionTitle, XK_v);
+  ASSERT_TRUE(page);
+  const std::optional<Point> shown = teller->FirstShownAt(*page);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(Near(*shown, CentredClient(*page, page_frame))) << *shown;
 }
 
 }  // namespace

@@ -49,11 +49,12 @@ TEST(StartUp, ADisplayWithNoServerBehindItEndsWithOneLineAndCodeOneNotAnAbort) {
 }
 
 // A display server that takes the connection and never answers, or never takes it, or answers
-// nonsense: the start gives up on it as on none, and does not hang.
+// nonsense, or welcomes the program and then says nothing: the start gives up on it as on none,
+// and does not hang.
 TEST(StartUp, ADisplayThatNeverAnswersEndsWithOneLineAndCodeOneWithinMoments) {
   for (const testing::SocketBehaviour behaviour :
        {testing::SocketBehaviour::SaysNothing, testing::SocketBehaviour::NeverAccepts,
-        testing::SocketBehaviour::AnswersGarbage}) {
+        testing::SocketBehaviour::AnswersGarbage, testing::SocketBehaviour::StallsAfterSetup}) {
     SCOPED_TRACE(testing::NameOf(behaviour));
     const testing::HostileXDisplay hostile(behaviour);
     ASSERT_FALSE(hostile.DisplayName().empty());

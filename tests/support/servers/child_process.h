@@ -22,8 +22,8 @@ struct ChildOutput {
 };
 
 // One program started by a test, in a process group of its own, stopped when the object goes;
-// whatever it has started ends with it. Its end is waited for on a process
-// file descriptor, so waits end as soon as it does.
+// whatever it has started ends with it, also what has left its group. Its end is waited for on a
+// process file descriptor, so waits end as soon as it does.
 class ChildProcess {
  public:
   // Starts program with the arguments after it. Each fd in kept_fds is handed on under its own
@@ -47,15 +47,17 @@ class ChildProcess {
   // Sends the program (not its group) a signal while it runs.
   void Signal(int signal);
   // Asks the program and its group to end (SIGTERM), then ends them (SIGKILL) if the program has
-  // not within the wait.
+  // not within the wait; then ends whatever else it started.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
 
  private:
   bool Reap();
+  void EndLineage();
 
   pid_t pid_ = -1;
   int pidfd_ = -1;
   std::optional<int> exit_code_;
+  std::string lineage_;
 };
 
 }  // namespace vortane::testing

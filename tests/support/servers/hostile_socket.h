@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -32,11 +33,13 @@ enum class SocketBehaviour : std::uint8_t {
   SaysNothing,
   // A few bytes that begin like an X server's welcome and promise more that never comes.
   AnswersGarbage,
+  // A whole X server's welcome to the connection's setup, and then nothing, whatever is asked.
+  StallsAfterSetup,
 };
 
 inline std::string NameOf(SocketBehaviour behaviour) {
-  constexpr std::array<const char*, 4> kNames{"AnswersWaylandSync", "NeverAccepts", "SaysNothing",
-                                              "AnswersGarbage"};
+  constexpr std::array<const char*, 5> kNames{"AnswersWaylandSync", "NeverAccepts", "SaysNothing",
+                                              "AnswersGarbage", "StallsAfterSetup"};
   return kNames[static_cast<std::size_t>(behaviour)];
 }
 
@@ -107,7 +110,11 @@ class LocalServer {
     (void)!send(fd, kWelcome.data(), kWelcome.size(), MSG_NOSIGNAL);
   }
 
-  void Answer(pollfd& client) const {
+  void Answer(pollfd& client) {
+    if (behaviour_ == SocketBehaviour::StallsAfterSetup) {
+      Welcome(client);
+      return;
+    }
     std::array<std::uint32_t, 3> sync{};
     if (recv(client.fd, sync.data(), sizeof sync, MSG_WAITALL) != ssize_t(sizeof sync)) {
       client.events = 0;
@@ -118,7 +125,31 @@ class LocalServer {
     (void)!send(client.fd, reply.data(), sizeof reply, MSG_NOSIGNAL);
   }
 
+  // The smallest welcome an X client takes: success, no vendor, no pixmap formats, no screens; in
+  // the byte order the client asked for, which is the machine's own. Sent once, whatever else
+  // comes after the setup is read and left unanswered.
+  void Welcome(pollfd& client) {
+    std::array<char, 4096> asked{};
+    if (recv(client.fd, asked.data(), asked.size(), MSG_DONTWAIT) <= 0) {
+      client.events = 0;
+      return;
+    }
+    if (!welcomed_.insert(client.fd).second) return;
+    struct {
+      std::uint8_t status = 1, unused = 0;
+      std::uint16_t major = 11, minor = 0, words_after = 8;
+      std::uint32_t release = 0, id_base = 0x00200000, id_mask = 0x001fffff, motion_buffer = 0;
+      std::uint16_t vendor_length = 0, maximum_request = 0xffff;
+      std::uint8_t screens = 0, formats = 0, image_order = 0, bit_order = 0, scanline_unit = 32,
+                   scanline_pad = 32, min_keycode = 8, max_keycode = 255;
+      std::uint32_t pad = 0;
+    } welcome;
+    static_assert(sizeof welcome == 40);
+    (void)!send(client.fd, &welcome, sizeof welcome, MSG_NOSIGNAL);
+  }
+
   const SocketBehaviour behaviour_;
+  std::set<int> welcomed_;
   int listener_ = -1;
   bool listening_ = false;
   std::array<int, 2> stop_{-1, -1};

@@ -13,9 +13,18 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Twm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
+    case WindowManager::WindowMaker: {
+      // A click on the bare cloth, below the paytable and left of the banner: a click on its
+      // caption gives the keyboard to its frame instead once a page has gone.
+      const bool clicked = session.ClickOn(table, [&] { return OnFelt({20, 200}); });
+      return clicked && session.WaitUntil([&] {
+        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
+      });
+    }
     case WindowManager::Openbox:
     case WindowManager::Fluxbox:
     case WindowManager::KWin:
+    case WindowManager::I3:
       break;
   }
   // A click on the caption, which every other window manager here takes as the player's choice.

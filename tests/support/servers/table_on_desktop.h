@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ inline Point CentredPlace(ScreenSize screen, Rect outer) {
 // The built program with its table up on a private X server of its own.
 class TableOnDesktop {
  public:
-  explicit TableOnDesktop(WindowManager window_manager, VortaneRun run = {}, ScreenSize screen = {})
+  // What is done on the session before the program starts, such as playing a window manager.
+  using Preparation = std::function<void(XSession&)>;
+
+  explicit TableOnDesktop(WindowManager window_manager, VortaneRun run = {}, ScreenSize screen = {},
+                          const Preparation& prepare = {})
       : session(window_manager, screen),
-        vortane(&session, std::move(run)),
+        vortane(Prepared(session, prepare), std::move(run)),
         window_manager_(window_manager) {
     table = session.WaitForWindow(kTableTitle).value_or(0);
   }
@@ -71,6 +76,11 @@ class TableOnDesktop {
   XWindowId table = 0;
 
  private:
+  static const XSession* Prepared(XSession& session, const Preparation& prepare) {
+    if (prepare) prepare(session);
+    return &session;
+  }
+
   WindowManager window_manager_;
 };
 

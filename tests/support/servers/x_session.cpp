@@ -68,6 +68,22 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
     case WindowManager::Twm:
       return {{"twm"}, {}, {}, {}};
+    case WindowManager::I3:
+      // A configuration of its own, so that it does not start its wizard to write one, and
+      // without a bar, which would start programs of its own. The keyboard goes where the player
+      // clicks, not where the mouse happens to be when a menu closes over the table.
+      return {{"i3"},
+              {},
+              ".i3/config",
+              "# i3 config file (v4)\nfont pango:monospace 8\nfocus_follows_mouse no\n"
+              "mouse_warping none\n"};
+    case WindowManager::WindowMaker:
+      // Without its dock and clip, and without saving anything of the session; Alt+H, its key
+      // to hide a program, is the table's HELP menu.
+      return {{"wmaker", "--no-dock", "--no-clip", "--no-autolaunch", "--dont-restore", "--static"},
+              {},
+              "GNUstep/Defaults/WindowMaker",
+              "{\n  HideKey = None;\n}\n"};
     case WindowManager::KWin:
       // KWin wants a session bus, and Qt's X platform; it composites nothing on a virtual
       // screen, which would only slow it down. Without its crash handler, a KWin that loses its
@@ -94,6 +110,10 @@ std::string NameOf(WindowManager window_manager) {
       return "UnderTwm";
     case WindowManager::KWin:
       return "UnderKWin";
+    case WindowManager::I3:
+      return "UnderI3";
+    case WindowManager::WindowMaker:
+      return "UnderWindowMaker";
     case WindowManager::Absent:
       break;
   }
@@ -217,6 +237,7 @@ void XSession::Handle(const void* any) {
     // Takes the damage away so that the next paint is told again.
     XDamageSubtract(display_, damage.damage, 0, 0);
   }
+  if (listener_) listener_(event);
 }
 
 void XSession::SelectEvents(XWindowId window) { XSelectInput(display_, window, kWatchedEvents); }

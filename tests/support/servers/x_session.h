@@ -14,8 +14,9 @@
 #include "tests/support/servers/child_process.h"
 #include "tests/support/temp_folder.h"
 
-// As Xlib declares it, so that users of the session need not take in all of Xlib's macros.
+// As Xlib declares them, so that users of the session need not take in all of Xlib's macros.
 typedef struct _XDisplay Display;
+union _XEvent;
 
 namespace vortane::testing {
 
@@ -90,8 +91,10 @@ class Image {
 // The window managers the tests run under, each for a way of telling a window its frame: openbox
 // answers a request for it before the window shows, fluxbox offers that request and never
 // answers it, KWin writes the frame only once the window is on screen, and twm knows no such
-// hints at all: its frame is only the window it puts the window into.
-enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm };
+// hints at all: its frame is only the window it puts the window into. i3 tiles, and floats only
+// fixed-size windows and dialogs, in a frame it never tells; Window Maker puts a frame where the
+// window itself asked to stand.
+enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm, I3, WindowMaker };
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
@@ -128,6 +131,9 @@ class XSession {
                                          std::chrono::milliseconds timeout = kPatience);
   // Hears of the window's moves, property changes and paints from now on.
   void Watch(XWindowId window);
+  // Is given every event the session takes in while it waits, after the session has taken it in
+  // itself; for a fixture that plays a part of the desktop. Nothing to stop it.
+  void Listen(std::function<void(const _XEvent&)> listener) { listener_ = std::move(listener); }
   // The windows mapped straight on the root: frames, menus, and windows without a manager.
   std::vector<XWindowId> MappedTopLevels();
   // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
@@ -202,6 +208,7 @@ class XSession {
   XWindowId root_ = 0;
   int damage_event_base_ = 0;
   bool keyboard_grabbed_ = false;
+  std::function<void(const _XEvent&)> listener_;
 };
 
 }  // namespace vortane::testing
