@@ -19,6 +19,9 @@ class OrcaSession {
   // Whether Orca and the speech server are installed at all.
   static bool Installed();
 
+  // Orca refuses to start while another Orca of the same user runs, so sessions of one user on
+  // one machine take turns, whichever test, run or worktree they come from: the constructor waits
+  // for the turn, within the test's patience.
   explicit OrcaSession(const AccessibilityBus& bus);
   ~OrcaSession();
   OrcaSession(const OrcaSession&) = delete;
@@ -32,12 +35,16 @@ class OrcaSession {
   // until the time is up; says whether it came true.
   bool WaitToHear(const std::function<bool(const std::string&)>& done,
                   std::chrono::milliseconds timeout = kPatience) const;
-  // Orca's own account of the events it took, for a failure's message.
+  // Orca's own account of the events it took, and what it printed, for a failure's message.
   std::string DebugLogTail() const;
 
  private:
   void WriteSpeechConfiguration(const AccessibilityBus& bus);
+  // Starts Orca and waits until it says it is on; false if it never did within the patience.
+  bool StartOrca(const EnvironmentChanges& environment);
 
+  // The user's turn at Orca, held for the session's life; -1 when it never came.
+  int turn_ = -1;
   std::filesystem::path folder_;
   std::filesystem::path spoken_;
   std::filesystem::path socket_;
