@@ -35,12 +35,12 @@ long long StatusField(const std::filesystem::path& status, const std::string& ke
   return 0;
 }
 
-// Every time any thread of the game went to sleep or was put aside: each one is a wake-up.
-long long ContextSwitches(ChildProcess& process) {
+// Every time any thread of the game went to sleep: each one is a wake-up. A thread put aside
+// while it runs (a nonvoluntary switch) tells of the machine's load, not of the game.
+long long WakeUps(ChildProcess& process) {
   long long sum = 0;
   for (const auto& task : std::filesystem::directory_iterator(ProcOf(process) / "task")) {
-    sum += StatusField(task.path() / "status", "voluntary_ctxt_switches") +
-           StatusField(task.path() / "status", "nonvoluntary_ctxt_switches");
+    sum += StatusField(task.path() / "status", "voluntary_ctxt_switches");
   }
   return sum;
 }
@@ -62,13 +62,13 @@ TEST_F(FreshTable, HoldsNoSoundLibraryBeforeTheFirstBell) {
 
 TEST_F(FreshTable, WakesAtMostTwiceForEachFrameOfTheIdleAnimationAtRest) {
   std::this_thread::sleep_for(kSettle);
-  const long long before = ContextSwitches(Game());
+  const long long before = WakeUps(Game());
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(kRest);
-  const long long switches = ContextSwitches(Game()) - before;
+  const long long wake_ups = WakeUps(Game()) - before;
   const double seconds = Seconds(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LE(static_cast<double>(switches) / seconds, kWakeUpsPerSecond)
-      << switches << " context switches in " << seconds << " s";
+  EXPECT_LE(static_cast<double>(wake_ups) / seconds, kWakeUpsPerSecond)
+      << wake_ups << " wake-ups in " << seconds << " s";
 }
 
 }  // namespace
