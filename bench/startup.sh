@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # How long the table takes to appear and what it costs at rest, against a bare Qt window of the
-# same kind. Goals: within 1.3x of the bare window's start, under 0.2 % of one core when idle.
+# same kind, both on a desktop's session bus. Goals: within 1.1x of the bare window's start, under
+# 0.2 % of one core and 4 wake-ups a second when idle.
 # Usage: bench/startup.sh [BUILD_DIR]   (default build-rel, a Release build made if needed)
 #        VORTANE_BENCH_WM=fluxbox bench/startup.sh   times both under that window manager
-#        (openbox, fluxbox, ...), started on the virtual display with a home of its own.
+#        (openbox, fluxbox, kwin_x11, ...), started on the virtual display with a home of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-runs=7
+runs=15
 idle_seconds=20
 build=${1:-build-rel}
 
@@ -25,8 +26,10 @@ cmake --build "$build" -j "$(vortane_jobs)" --target vortane bare_window time_to
 scratch=$(mktemp -d)
 xvfb_pid=
 window_manager_pid=
+bus_pid=
 cleanup() {
   [ -n "$window_manager_pid" ] && kill "$window_manager_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
@@ -34,6 +37,19 @@ trap cleanup EXIT
 
 vortane_start_xvfb "$scratch"
 xvfb_pid=$VORTANE_XVFB_PID
+
+# A desktop gives every program its session bus. Without one, each start would launch a bus of
+# its own for the display, and both figures would carry that cost. The bus tells its address
+# once it takes clients.
+dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" >/dev/null 2>&1 &
+bus_pid=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/bus" ] && break
+  sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "The session bus did not start." >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 
 # The window manager gets a home of its own; fluxbox's style would look for a wallpaper setter
 # and put up a message box when it finds none.
@@ -78,7 +94,7 @@ echo "Start to window mapped, median of $runs (ms), ${window_manager:-no window 
 echo "  vortane      $ours   (each: $(tr '\n' ' ' <"$scratch/ours"))"
 echo "  bare window  $bare   (each: $(tr '\n' ' ' <"$scratch/bare"))"
 awk -v o="$ours" -v b="$bare" \
-  'BEGIN { r = o / b; printf "  ratio        %.2fx   (goal: within 1.3x: %s)\n", r, r <= 1.3 ? "met" : "missed" }'
+  'BEGIN { r = o / b; printf "  ratio        %.2fx   (goal: within 1.1x: %s)\n", r, r <= 1.1 ? "met" : "missed" }'
 
 echo "At rest after start, $idle_seconds s of idle animation:"
 measure --idle "$idle_seconds" -- "$build/vortane" | awk -v s="$idle_seconds" '
@@ -89,5 +105,7 @@ measure --idle "$idle_seconds" -- "$build/vortane" | awk -v s="$idle_seconds" '
     printf "  CPU time         %.1f ms = %.3f %% of one core (goal: under 0.2 %%: %s)\n",
            v["run_ms"], share, share < 0.2 ? "met" : "missed"
     printf "                   utime+stime %.0f ms, in 10 ms ticks\n", v["cpu_ms"]
-    printf "  wake-ups         %d context switches = %.1f per second\n", v["wakeups"], v["wakeups"] / s
+    rate = v["wakeups"] / s
+    printf "  wake-ups         %d context switches = %.1f per second (goal: at most 4: %s)\n",
+           v["wakeups"], rate, rate <= 4 ? "met" : "missed"
   }'

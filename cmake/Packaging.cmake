@@ -37,12 +37,25 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vortane developers <vortane@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# dpkg-shlibdeps names the libraries the binary links: Qt 6 and libcanberra. The font is loaded
-# by family name and libcanberra's PulseAudio backend as a module, both at run time, so no linker
-# can see that the table needs them. The bell's sound comes from the freedesktop sound theme
-# unless the user's own theme has one.
+# dpkg-shlibdeps names the libraries the binary links: Qt 6. The font is loaded by family name,
+# libcanberra at the first bell and its PulseAudio backend as a module, all at run time, so no
+# linker can see that the table needs them. libcanberra's package is the one that ships it here,
+# under the name this release gives it, as dpkg-shlibdeps would name it. The bell's sound comes
+# from the freedesktop sound theme unless the user's own theme has one.
+set(VORTANE_DEPENDS fonts-ipafont-gothic)
+get_target_property(VORTANE_LOADED_LIBRARIES vortane_desktop VORTANE_LOADED_LIBRARIES)
+foreach(library IN LISTS VORTANE_LOADED_LIBRARIES)
+  execute_process(COMMAND dpkg-query --search "*/${library}" OUTPUT_VARIABLE owners ERROR_QUIET)
+  string(REGEX MATCH "^[^:,]+" owner "${owners}")
+  if(owner STREQUAL "")
+    message(WARNING "No installed package ships ${library}: the package cannot depend on it.")
+  else()
+    list(APPEND VORTANE_DEPENDS ${owner})
+  endif()
+endforeach()
+list(APPEND VORTANE_DEPENDS libcanberra-pulse)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libcanberra-pulse")
+list(JOIN VORTANE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sound-theme-freedesktop)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/RequireDebianTools.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/MoveGameToGames.cmake)

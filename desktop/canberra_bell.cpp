@@ -1,9 +1,9 @@
 #include "desktop/canberra_bell.h"
 
-#include <canberra.h>
-
 #include <cstdint>
 #include <utility>
+
+#include "desktop/canberra_library.h"
 
 namespace vortane {
 namespace {
@@ -20,21 +20,24 @@ CanberraBell::CanberraBell(std::string application_name, std::string application
 
 // Only the connection needs closing: what the bell remembers of the server goes with the bell.
 CanberraBell::~CanberraBell() {
-  if (context_ != nullptr) ca_context_destroy(context_);
+  if (context_ != nullptr) canberra_->destroy(context_);
 }
 
 std::unique_ptr<Bell> CanberraBell::Make(std::string application_name, std::string application_id) {
   return std::make_unique<CanberraBell>(std::move(application_name), std::move(application_id));
 }
 
+// The library is loaded here, on the sound's own thread, at the first bell of the game.
 bool CanberraBell::Connect() {
-  if (ca_context_create(&context_) != CA_SUCCESS) {
+  if (canberra_ == nullptr) canberra_ = LoadCanberra();
+  if (canberra_ == nullptr) return false;
+  if (canberra_->create(&context_) != CA_SUCCESS) {
     context_ = nullptr;
     return false;
   }
-  ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, application_name_.c_str(),
+  canberra_->change_props(context_, CA_PROP_APPLICATION_NAME, application_name_.c_str(),
                           CA_PROP_APPLICATION_ID, application_id_.c_str(), nullptr);
-  if (ca_context_open(context_) != CA_SUCCESS) {
+  if (canberra_->open(context_) != CA_SUCCESS) {
     Disconnect();
     return false;
   }
@@ -42,17 +45,17 @@ bool CanberraBell::Connect() {
 }
 
 void CanberraBell::Disconnect() {
-  if (context_ != nullptr) ca_context_destroy(context_);
+  if (context_ != nullptr) canberra_->destroy(context_);
   context_ = nullptr;
   uploaded_theme_.reset();
 }
 
 void CanberraBell::Upload(const std::string& theme) {
-  ca_context_change_props(context_, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str(), nullptr);
+  canberra_->change_props(context_, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str(), nullptr);
   // Uploaded once, the bell is then started by name on the server and never streamed again. The
   // server keeps its samples by the event's name alone and plays the one uploaded last, whatever
   // theme a later bell names: a new theme's bell is only heard once it is uploaded in its turn.
-  ca_context_cache(context_, CA_PROP_EVENT_ID, kBellEvent, nullptr);
+  canberra_->cache(context_, CA_PROP_EVENT_ID, kBellEvent, nullptr);
   uploaded_theme_ = theme;
 }
 
@@ -60,7 +63,7 @@ bool CanberraBell::Play(const std::string& theme) {
   if (context_ == nullptr && !Connect()) return false;
   if (uploaded_theme_ != theme) Upload(theme);
   const int played =
-      ca_context_play(context_, kBellId, CA_PROP_EVENT_ID, kBellEvent, CA_PROP_EVENT_DESCRIPTION,
+      canberra_->play(context_, kBellId, CA_PROP_EVENT_ID, kBellEvent, CA_PROP_EVENT_DESCRIPTION,
                       kBellDescription, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
   if (played == CA_SUCCESS) return true;
   // A server that went away leaves the connection dead; the next bell connects afresh.

@@ -10,7 +10,10 @@ struct ca_context;
 
 namespace vortane {
 
-// The "bell" event of a sound theme, played through libcanberra on the sound server.
+struct CanberraLibrary;
+
+// The "bell" event of a sound theme, played through libcanberra on the sound server. The library
+// is loaded at the first bell, not at the start.
 class CanberraBell final : public Bell {
  public:
   // The sound server shows the program by this name and desktop id among its clients.
@@ -32,6 +35,8 @@ class CanberraBell final : public Bell {
 
   std::string application_name_;
   std::string application_id_;
+  // Null until the first bell loads the library.
+  const CanberraLibrary* canberra_ = nullptr;
   ca_context* context_ = nullptr;
   // The theme whose bell the server holds for us; none before the first upload.
   std::optional<std::string> uploaded_theme_;

@@ -47,7 +47,7 @@ class FramePlacement::Watch final : public QAbstractNativeEventFilter {
   Watch(const X11Window& window, std::function<void()> heard)
       : window_(window),
         extents_(window.Atom("_NET_FRAME_EXTENTS")),
-        request_(window),
+        request_(window_),
         heard_(std::move(heard)) {
     qGuiApp->installNativeEventFilter(this);
   }
@@ -102,8 +102,13 @@ FramePlacement::FramePlacement(QWindow& window, Rule rule, MoveClient move)
 FramePlacement::~FramePlacement() = default;
 
 void FramePlacement::Place(QMargins guess) {
-  if (watch_) watch_->Request().AwaitAnswer();
-  PlaceBy(KnownFrameMargins(window_).value_or(guess));
+  if (!watch_) {
+    PlaceBy(KnownFrameMargins(window_).value_or(guess));
+    return;
+  }
+  watch_->Request().AwaitAnswer();
+  // Told by the request's own window, which has read once what the window manager offers.
+  PlaceBy(KnownFrameMargins(watch_->Window(), window_.devicePixelRatio()).value_or(guess));
 }
 
 void FramePlacement::PlaceBy(QMargins frame) {

@@ -82,17 +82,22 @@ void FrameRequest::AwaitAnswer() {
   if (!asked_) return;
   asked_ = false;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-  if (!Answered() && left.count() > 0) {
+  bool answered = Answered();
+  if (!answered && left.count() > 0) {
     QEventLoop wait;
     FrameArrival arrival(window_.window, extents_, wait);
     qGuiApp->installNativeEventFilter(&arrival);
     QTimer::singleShot(left, &wait, &QEventLoop::quit);
     // Asked once more after the filter is in place, as the answer may have come in between.
-    if (!Answered()) wait.exec(QEventLoop::ExcludeUserInputEvents);
+    answered = Answered();
+    if (!answered) {
+      wait.exec(QEventLoop::ExcludeUserInputEvents);
+      answered = Answered();
+    }
     qGuiApp->removeNativeEventFilter(&arrival);
   }
   if (answering != Answering::Answers) {
-    answering = Answered() ? Answering::Answers : Answering::Silent;
+    answering = answered ? Answering::Answers : Answering::Silent;
   }
 }
 

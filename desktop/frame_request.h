@@ -12,7 +12,8 @@ namespace vortane {
 // not waited for again by this program.
 class FrameRequest {
  public:
-  // Asks where the window manager offers the request and has not told the frame yet.
+  // Asks where the window manager offers the request and has not told the frame yet. The
+  // window is kept by reference: what it has read of the window manager is read once.
   explicit FrameRequest(const X11Window& window);
 
   // Returns once the answer has come or the time for it is up; the player's clicks and keys
@@ -22,7 +23,7 @@ class FrameRequest {
  private:
   bool Answered() const;
 
-  X11Window window_;
+  const X11Window& window_;
   xcb_atom_t extents_;
   bool asked_ = false;
   std::chrono::steady_clock::time_point deadline_;

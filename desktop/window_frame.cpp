@@ -16,11 +16,15 @@ QMargins Logical(QMargins device, qreal ratio) {
 
 }  // namespace
 
+std::optional<QMargins> KnownFrameMargins(const X11Window& x_window, qreal device_pixel_ratio) {
+  const std::optional<QMargins> told = x_window.ToldFrame();
+  if (!told) return std::nullopt;
+  return Logical(*told, device_pixel_ratio);
+}
+
 std::optional<QMargins> KnownFrameMargins(QWindow& window) {
   if (const std::optional<X11Window> x_window = X11WindowOf(window)) {
-    const std::optional<QMargins> told = x_window->ToldFrame();
-    if (!told) return std::nullopt;
-    return Logical(*told, window.devicePixelRatio());
+    return KnownFrameMargins(*x_window, window.devicePixelRatio());
   }
   const QMargins reported = window.frameMargins();
   if (reported.isNull()) return std::nullopt;

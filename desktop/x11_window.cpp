@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace vortane {
 namespace {
@@ -34,13 +37,55 @@ QMargins Around(const QRect& outer, const QRect& inner) {
           outer.bottom() - inner.bottom()};
 }
 
+// Every atom that the placing of a window, its hints and the keyboard ask for: looked up in one
+// batch, one round trip to the X server rather than one for each.
+constexpr std::array<const char*, 5> kDesktopAtoms{"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                                                   "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
+                                                   "_NET_SUPPORTING_WM_CHECK"};
+
+// The atoms known so far on the toolkit's connection to its X server; forgotten with the
+// application, whose connection goes with it.
+struct KnownAtoms {
+  xcb_connection_t* connection;
+  std::map<std::string, xcb_atom_t, std::less<>> atoms;
+};
+
+xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, std::string_view name) {
+  return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+// Remembers the answer; an atom the server could not make is asked for again next time.
+xcb_atom_t Remember(KnownAtoms& known, std::string_view name, xcb_intern_atom_cookie_t asked) {
+  const auto reply = Own(xcb_intern_atom_reply(known.connection, asked, nullptr));
+  if (!reply) return XCB_ATOM_NONE;
+  known.atoms.emplace(name, reply->atom);
+  return reply->atom;
+}
+
+KnownAtoms& AtomsOf(xcb_connection_t* connection) {
+  static std::unique_ptr<KnownAtoms> known;
+  if (!known) {
+    known = std::make_unique<KnownAtoms>(KnownAtoms{connection, {}});
+    QObject::connect(qGuiApp, &QObject::destroyed, [] { known.reset(); });
+    std::array<xcb_intern_atom_cookie_t, kDesktopAtoms.size()> asked{};
+    for (std::size_t i = 0; i < kDesktopAtoms.size(); ++i) {
+      asked[i] = AskForAtom(connection, kDesktopAtoms[i]);
+    }
+    for (std::size_t i = 0; i < kDesktopAtoms.size(); ++i) {
+      Remember(*known, kDesktopAtoms[i], asked[i]);
+    }
+  }
+  return *known;
+}
+
 }  // namespace
 
 xcb_atom_t X11Window::Atom(const char* name) const {
-  const auto length = static_cast<std::uint16_t>(std::strlen(name));
-  const auto reply =
-      Own(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  KnownAtoms& known = AtomsOf(connection);
+  if (const auto found = known.atoms.find(std::string_view(name)); found != known.atoms.end()) {
+    return found->second;
+  }
+  return Remember(known, name, AskForAtom(connection, name));
 }
 
 std::vector<std::uint32_t> X11Window::Items(xcb_window_t of, xcb_atom_t property) const {
@@ -59,8 +104,8 @@ void X11Window::Replace(xcb_atom_t property, xcb_atom_t type,
 }
 
 bool X11Window::WindowManagerSupports(xcb_atom_t hint) const {
-  const std::vector<std::uint32_t> supported = Items(root, Atom("_NET_SUPPORTED"));
-  return std::find(supported.begin(), supported.end(), hint) != supported.end();
+  if (!supported_) supported_ = Items(root, Atom("_NET_SUPPORTED"));
+  return std::find(supported_->begin(), supported_->end(), hint) != supported_->end();
 }
 
 bool X11Window::WindowManagerRuns() const {
@@ -117,9 +162,13 @@ std::optional<QMargins> X11Window::FrameWindowAround() const {
 }
 
 QSize X11Window::ScreenSize() const {
-  const auto geometry =
-      Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr));
-  return geometry ? QSize(geometry->width, geometry->height) : QSize();
+  for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem > 0;
+       xcb_screen_next(&screens)) {
+    if (screens.data->root == root) {
+      return {screens.data->width_in_pixels, screens.data->height_in_pixels};
+    }
+  }
+  return {};
 }
 
 std::vector<xcb_window_t> X11Window::Ancestors() const {
@@ -149,10 +198,14 @@ std::optional<X11Window> X11WindowOf(QWindow& window) {
   xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
   if (connection == nullptr) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
+  // A display of one screen, as displays are today, has one root, which the setup names; only a
+  // display of several is asked which one the window stands on.
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (screens.rem == 1) return X11Window(connection, id, screens.data->root);
   const auto geometry =
       Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
   if (!geometry) return std::nullopt;
-  return X11Window{connection, id, geometry->root};
+  return X11Window(connection, id, geometry->root);
 }
 
 }  // namespace vortane

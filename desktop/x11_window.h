@@ -17,15 +17,21 @@ namespace vortane {
 // itself. Only on the X platform; elsewhere there is none. Everything here counts in the
 // screen's pixels.
 struct X11Window {
+  X11Window(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
+      : connection(connection), window(window), root(root) {}
+
   xcb_connection_t* connection;
   xcb_window_t window;
   xcb_window_t root;
 
+  // Known for the whole program once asked: the atoms the desktop's code names are all asked for
+  // together, at the first need of one.
   xcb_atom_t Atom(const char* name) const;
   // A property of 32-bit items, as its items; empty when it is not set.
   std::vector<std::uint32_t> Items(xcb_window_t of, xcb_atom_t property) const;
   void Replace(xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& items) const;
-  // Whether the window manager names this among the hints and requests it understands.
+  // Whether the window manager names this among the hints and requests it understands. Its list
+  // is read once for this object: a window manager that replaces another is heard of by the next.
   bool WindowManagerSupports(xcb_atom_t hint) const;
   // Whether a window manager runs at all: one that names itself on the root window, or one
   // without such names that still redirects the placing of top-level windows, as twm does.
@@ -48,6 +54,8 @@ struct X11Window {
   // The ancestor of the window that stands straight on the root: a frame, or the window itself.
   xcb_window_t TopLevel() const;
   xcb_window_t ParentOf(xcb_window_t child) const;
+
+  mutable std::optional<std::vector<std::uint32_t>> supported_;
 };
 
 // Makes the window's platform window if it has none yet.

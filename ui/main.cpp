@@ -17,6 +17,12 @@ int main(int argc, char** argv) {
   // unless the player's environment says otherwise.
   if (!qEnvironmentVariableIsSet("QT_NO_XDG_DESKTOP_PORTAL"))
     qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
+  // Each frame of the idle animation is painted where the one before it was sent from. Sent
+  // through shared memory, the toolkit would first wait for the X server to have read that place,
+  // a round trip that wakes the resting game twice more at every frame; sent over the connection,
+  // the picture is the server's at once. The table is small enough that a whole repaint costs
+  // next to nothing either way, and the toolkit then makes no shared segment at the start.
+  qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   // The toolkit has its own connection now, so the X server keeps a client when the probe's goes.
   probed.Release();

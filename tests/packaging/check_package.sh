@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree, as `cpack -G DEB` does there, and checks what a
 # player's apt and Debian's lintian see in it: no error and no warning from lintian, the program
-# where Debian keeps games, and Depends naming a package of every library the program links.
-# Usage: check_package.sh CPACK BUILD_DIR
+# where Debian keeps games, and Depends naming a package of every library the program links or
+# loads while it runs.
+# Usage: check_package.sh CPACK BUILD_DIR [LIBRARY_LOADED_AT_RUN_TIME...]
 set -euo pipefail
 cpack=$1 build=$2
+loaded=("${@:3}")
 
 if ! command -v lintian >/dev/null 2>&1; then
   echo "lintian is not installed: the package is not checked."
@@ -30,9 +32,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Without these the package installs and the program then cannot start: each library the
-# program links must come with a package that ships it, under the name this release gives it
-# (Debian 13 renamed many, libqt6core6t64 for one).
+# Without these the package installs and the program then cannot start, or starts and stays
+# silent: each library the program links or loads must come with a package that ships it, under
+# the name this release gives it (Debian 13 renamed many, libqt6core6t64 for one).
 depends=$(dpkg-deb --field "$deb" Depends)
 names_a_package_of() {
   local library=$1 package
@@ -46,7 +48,7 @@ program="$scratch/root/usr/games/vortane"
 if [ ! -x "$program" ]; then
   fail "no program at /usr/games/vortane"
 else
-  for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+  for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }') "${loaded[@]}"; do
     names_a_package_of "$library" || fail "Depends names no package of $library: $depends"
   done
 fi
