@@ -64,11 +64,7 @@ void PressThenWait(XSession& session, unsigned long key, std::chrono::millisecon
 // Orca cuts what it is saying at every key it sees, so what a key changed must still be heard.
 class HeardAtSpeakingPace : public HeardByOrca {
  protected:
-  void SetUp() override {
-    StartOrcaAndTable(VoicePace::Spoken, kOrcaStart);
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(HeardSince(0, std::regex("DRAW" + kButton))) << orca->DebugLogTail();
-  }
+  void SetUp() override { StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart); }
 
   // What Orca said of the hand when asked with H, once said whole.
   std::string HandAskedFor() {
@@ -127,11 +123,7 @@ TEST_F(HeardAtSpeakingPace, ChoosingSoundOffSaysItIsChecked) {
 // A player with Orca who asks the table for its facts; the voice writes at once.
 class AskedOfOrca : public HeardByOrca {
  protected:
-  void SetUp() override {
-    StartOrcaAndTable(VoicePace::Instant, kOrcaStart);
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(HeardSince(0, std::regex("DRAW" + kButton))) << orca->DebugLogTail();
-  }
+  void SetUp() override { StartOrcaAndTableOnDraw(VoicePace::Instant, kOrcaStart); }
 };
 
 TEST_F(AskedOfOrca, TheCreditTheHandThePaytableAndTheLastMessageAfterTheFirstDeal) {

@@ -154,6 +154,16 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
+  // Deals a pair of aces, holds both, draws two pair to them and collects the win.
+  void PlayTwoPairOnHeldAces() {
+    ScriptPicks({0, 13, 4, 34, 51});
+    Click("DRAW");
+    QTest::mousePress(&Card(0), Qt::LeftButton);
+    QTest::mousePress(&Card(1), Qt::LeftButton);
+    ScriptPicks({17, 30, 7});
+    Click("DRAW");
+    Click("DRAW");
+  }
   // The messages told since the last call, in the order they were told, with their urgency
   // where Qt announces, once at least one has come: a bet is told only once it has settled.
   std::vector<std::string> NoticesHeard() {
@@ -396,13 +406,7 @@ TEST_F(SpokenTable, GivesEachNotificationItsOwnLineAndTakesItAwayOnceRead) {
 // The next round shows every card back and clears every marker again; a listener hears each
 // name only when it changes.
 TEST_F(SpokenTable, NeverAnnouncesANameThatStayedTheSame) {
-  ScriptPicks({0, 13, 4, 34, 51});
-  Click("DRAW");
-  QTest::mousePress(&Card(0), Qt::LeftButton);
-  QTest::mousePress(&Card(1), Qt::LeftButton);
-  ScriptPicks({17, 30, 7});
-  Click("DRAW");
-  Click("DRAW");
+  PlayTwoPairOnHeldAces();
   for (int beep = 0; beep < 3; ++beep) Tick("Timer1");
   EXPECT_EQ(NamesHeard("pcard(0)"),
             (Names{"ace of clubs", "ace of clubs, held", "ace of clubs", "card back"}));
@@ -568,13 +572,7 @@ TEST_F(SpokenTable, SaysNoJapaneseCharacterInAnyMessageOrName) {
     for (std::string& notice : NoticesHeard()) said.push_back(std::move(notice));
   };
   Click("betup");
-  ScriptPicks({0, 13, 4, 34, 51});
-  Click("DRAW");
-  QTest::mousePress(&Card(0), Qt::LeftButton);
-  QTest::mousePress(&Card(1), Qt::LeftButton);
-  ScriptPicks({17, 30, 7});
-  Click("DRAW");
-  Click("DRAW");
+  PlayTwoPairOnHeldAces();
   for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
   hear();
   LoseEveryCredit();

@@ -77,6 +77,12 @@ class HeardByOrca : public AccessibleDesktop {
     ASSERT_TRUE(orca->Started()) << orca->DebugLogTail();
     StartTable(std::move(table_environment));
   }
+  // The same, until Orca has said where the keyboard starts: on DRAW.
+  void StartOrcaAndTableOnDraw(VoicePace pace, std::chrono::milliseconds orca_patience) {
+    StartOrcaAndTable(pace, orca_patience);
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(HeardSince(0, std::regex("DRAW" + kButton))) << orca->DebugLogTail();
+  }
   void TearDown() override {
     if (orca) std::cout << "Orca said:\n" << orca->Spoken() << std::endl;
     // What the accessibility library keeps of the table goes with it.
