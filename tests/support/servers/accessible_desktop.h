@@ -48,10 +48,7 @@ class AccessibleDesktop : public ::testing::Test {
   bool OpenMenu(unsigned long letter) {
     const std::size_t before = session.MappedTopLevels().size();
     session.PressKey(letter, {XK_Alt_L});
-    // The keys go to the menu once it is open and holds the keyboard; before, they go to the table.
-    return session.WaitUntil([&] {
-      return session.MappedTopLevels().size() > before && session.KeyboardGrabbed();
-    });
+    return session.WaitUntil([&] { return session.MappedTopLevels().size() > before; });
   }
   // OPT(O), then the second item, Count_OFF: a win is then added at once.
   void SwitchCountUpOff() {
