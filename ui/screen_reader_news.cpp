@@ -35,13 +35,21 @@ void ScreenReaderNews::SayOnceTheEventIsOver(TableAnnouncer::Settling settling) 
   take_.start(settling);
 }
 
-// What the player waits for after DRAW: the cards dealt, and what the draw brought and won.
+// What the player waits for after DRAW: the cards dealt, and what the draw brought and won; and
+// the news of a new game.
 void ScreenReaderNews::UrgentEvents::HandDealt(const Hand& /*cards*/, HandResult /*made*/) {
   came_ = true;
 }
 
 void ScreenReaderNews::UrgentEvents::HandDrawn(const std::vector<CardCode>& /*drawn*/,
                                                HandResult /*made*/, std::int32_t /*win*/) {
+  came_ = true;
+}
+
+// A new game is chosen from a menu, and the keyboard's return to the table as the menu closes
+// would otherwise cut its news short.
+void ScreenReaderNews::UrgentEvents::NewGame(std::int16_t /*bet*/, std::int64_t /*credit*/,
+                                             CountUp /*count_up*/) {
   came_ = true;
 }
 

@@ -30,6 +30,7 @@ class ScreenReaderNews {
    public:
     void HandDealt(const Hand& cards, HandResult made) override;
     void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
+    void NewGame(std::int16_t bet, std::int64_t credit, CountUp count_up) override;
     // Whether an urgent event came since the last call.
     bool Take();
 
