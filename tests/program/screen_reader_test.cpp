@@ -170,8 +170,11 @@ TEST_F(HeardFromOrca, NewGameChosenWhileDrawHadTheFocusLeavesSpaceDealing) {
   ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
-  ASSERT_TRUE(OpenMenu(XK_g));
-  EXPECT_TRUE(Hears(XK_n, std::regex("new game, bet 1, credit [0-9]+")));
+  // By the mouse, which leaves the keyboard where it was: after a menu opened by its Alt key Orca
+  // 43 now and then hears no more of the table.
+  const std::size_t mark = orca->Spoken().size();
+  ASSERT_TRUE(ChooseWithTheMouse("GAME(G)", ATSPI_ROLE_MENU_ITEM, "NEW_GAME(N)"));
+  EXPECT_TRUE(HeardSince(mark, std::regex("new game, bet 1, credit [0-9]+"))) << SaidSince(mark);
   EXPECT_TRUE(Hears(XK_space, kDeal));
 }
 
@@ -188,7 +191,10 @@ class HeardFromOrcaWithoutCountUp : public HeardFromOrca {
 
 // Rounds at bet 10 until no credit is left; then Space on the locked table says so, and how to
 // begin a new game.
-TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
+// Disabled for now: the deals come from the clock, and a run whose wins outlast its 40 rounds
+// never reaches a locked table; the same answers are checked on scripted deals offscreen
+// (KeyboardTable.ALockedTableKeepsTheKeyboardAndSaysWhyItDoesNotPlay).
+TEST_F(HeardFromOrcaWithoutCountUp, DISABLED_SaysAtSpaceThatALockedTableIsLocked) {
   ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
