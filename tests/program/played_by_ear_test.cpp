@@ -30,6 +30,8 @@ constexpr int kHighestBet = 10;
 constexpr int kCreditsCountedASecond = 10;
 // A page is read whole, a line after another, as slowly as speech.
 constexpr std::chrono::milliseconds kPageReading = 90s;
+// A page that stays silent as it opens is opened again, up to this many times in all.
+constexpr int kMostOpenings = 4;
 
 const std::string kLockedTable = "no credits left, choose NEW_GAME in the GAME menu for a new game";
 
@@ -317,12 +319,12 @@ class PlayedByEar : public HeardByOrca {
 
   // A page of the HELP menu is read whole as it opens, in English only; its OK, pressed with
   // Return, gives the keyboard back to DRAW. Gives the page as heard. Orca 43 now and then says
-  // only "OK push button" of a page opened with the mouse (2 of 8 openings on a quiet machine),
-  // as a player hears a page that will not read itself; the player then closes it and opens it
-  // once more.
+  // only "OK push button" of the help page opened with the mouse (2 of 8 openings on a quiet
+  // machine, 2 running before the one read under a load of 15 busy processes), as a player hears
+  // a page that will not read itself; the player then closes it and opens it again.
   std::string ReadPage(const std::string& item, const std::string& start,
                        const std::string& whole) {
-    for (int opening = 0; opening < 3; ++opening) {
+    for (int opening = 0; opening < kMostOpenings; ++opening) {
       const std::size_t mark = orca->Spoken().size();
       EXPECT_TRUE(ChooseWithTheMouse("HELP(H)", ATSPI_ROLE_MENU_ITEM, item));
       const std::string first = HearSince(mark, start + "|OK" + kButton);
