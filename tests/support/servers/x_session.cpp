@@ -12,6 +12,7 @@
 #include <bit>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace vortane::testing {
 namespace {
@@ -56,6 +57,8 @@ struct WindowManagerRun {
   // A file of settings written into its home before it starts, and what it says.
   std::string settings_file;
   std::string settings;
+  // How long the pointer rests where it moved before a press, where the window manager needs it.
+  std::chrono::milliseconds pointer_rest{0};
 };
 
 WindowManagerRun RunOf(WindowManager window_manager) {
@@ -92,6 +95,19 @@ WindowManagerRun RunOf(WindowManager window_manager) {
               {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
+    case WindowManager::Mutter:
+      // GNOME's, on X as GNOME on Xorg runs it; it keeps its settings and colour profiles on
+      // the session bus.
+      return {{"dbus-run-session", "--", "mutter", "--x11", "--replace"}, {}, {}, {}};
+    case WindowManager::Xfwm4:
+      // Xfce's, which reads its settings from xfconfd on the session bus; nothing composited.
+      // It takes a press that comes within some 50 ms of the pointer entering a window as its
+      // own and the window never sees it; a hand rests longer than that before it clicks.
+      return {{"dbus-run-session", "--", "xfwm4", "--compositor=off", "--replace"},
+              {},
+              {},
+              {},
+              std::chrono::milliseconds(200)};
     case WindowManager::Absent:
       break;
   }
@@ -114,6 +130,10 @@ std::string NameOf(WindowManager window_manager) {
       return "UnderI3";
     case WindowManager::WindowMaker:
       return "UnderWindowMaker";
+    case WindowManager::Mutter:
+      return "UnderMutter";
+    case WindowManager::Xfwm4:
+      return "UnderXfwm4";
     case WindowManager::Absent:
       break;
   }
@@ -176,6 +196,7 @@ void XSession::StartWindowManager(WindowManager window_manager) {
     std::ofstream(settings) << run.settings;
   }
   for (const auto& [name, value] : run.environment) environment[name] = value;
+  pointer_rest_ = run.pointer_rest;
   const std::string program = run.command.front();
   window_manager_ = std::make_unique<ChildProcess>(
       program, std::vector<std::string>(run.command.begin() + 1, run.command.end()),
@@ -536,6 +557,7 @@ bool XSession::ShowsAt(XWindowId window, Point at) {
 
 void XSession::PressButton(Point at, unsigned button) {
   MoveMouse(at);
+  if (pointer_rest_.count() > 0) std::this_thread::sleep_for(pointer_rest_);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);
 }
