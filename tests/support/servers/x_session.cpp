@@ -59,6 +59,9 @@ struct WindowManagerRun {
   std::string settings;
   // How long the pointer rests where it moved before a press, where the window manager needs it.
   std::chrono::milliseconds pointer_rest{0};
+  // Names itself on the root before its settings are read and its windows managed, so that
+  // only an answer from its loop says that it is ready.
+  bool ready_once_it_answers = false;
 };
 
 WindowManagerRun RunOf(WindowManager window_manager) {
@@ -107,7 +110,8 @@ WindowManagerRun RunOf(WindowManager window_manager) {
               {},
               {},
               {},
-              std::chrono::milliseconds(200)};
+              std::chrono::milliseconds(200),
+              true};
     case WindowManager::Absent:
       break;
   }
@@ -203,7 +207,8 @@ void XSession::StartWindowManager(WindowManager window_manager) {
       ChangedEnvironment(environment),
       ChildOutput{(scratch_.Path() / "window-manager.log").string(),
                   (scratch_.Path() / "window-manager.errors").string()});
-  if (!WaitUntil([this] { return WindowManagerManages(); })) {
+  if (!WaitUntil([this] { return WindowManagerManages(); }) ||
+      (run.ready_once_it_answers && !WindowManagerAnswers())) {
     throw std::runtime_error(NameOf(window_manager) + ": the window manager did not start");
   }
 }
@@ -216,6 +221,22 @@ bool XSession::WindowManagerManages() {
   return XGetWindowAttributes(display_, root_, &attributes) &&
          (attributes.all_event_masks & SubstructureRedirectMask) != 0 &&
          Numbers(root_, "_NET_SUPPORTED").empty();
+}
+
+bool XSession::WindowManagerAnswers() {
+  // A frame asked for a window never shown is told from the window manager's loop alone.
+  const Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
+  SelectEvents(probe);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+  request.xclient.format = 32;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  const bool answered = WaitUntil([&] { return FrameExtentsOf(probe).has_value(); });
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return answered;
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
@@ -305,7 +326,10 @@ std::optional<XWindowId> XSession::FindIn(XWindowId parent, std::string_view tit
     XWindowAttributes attributes;
     const bool mapped = XGetWindowAttributes(display_, children[i], &attributes) &&
                         attributes.map_state == IsViewable;
-    if (mapped && Title(children[i]) == title) {
+    // Mutter draws its frames from a program of its own, which names each frame as the window
+    // it frames and marks it so.
+    const bool frame = !Numbers(children[i], "_MUTTER_FRAME_FOR").empty();
+    if (mapped && !frame && Title(children[i]) == title) {
       found = children[i];
     } else if (depth > 0) {
       found = FindIn(children[i], title, depth - 1);

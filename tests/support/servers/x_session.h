@@ -200,6 +200,7 @@ class XSession {
   void StartXvfb();
   void StartWindowManager(WindowManager window_manager);
   bool WindowManagerManages();
+  bool WindowManagerAnswers();
   // The ancestor of the window that stands on the root: its frame, or the window itself.
   XWindowId TopLevelOf(XWindowId window);
   bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
