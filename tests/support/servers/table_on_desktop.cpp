@@ -25,6 +25,8 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Fluxbox:
     case WindowManager::KWin:
     case WindowManager::I3:
+    case WindowManager::Mutter:
+    case WindowManager::Xfwm4:
       break;
   }
   // A click on the caption, which every other window manager here takes as the player's choice.

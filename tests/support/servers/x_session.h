@@ -94,7 +94,17 @@ class Image {
 // hints at all: its frame is only the window it puts the window into. i3 tiles, and floats only
 // fixed-size windows and dialogs, in a frame it never tells; Window Maker puts a frame where the
 // window itself asked to stand.
-enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm, I3, WindowMaker };
+enum class WindowManager : std::uint8_t {
+  Absent,
+  Openbox,
+  Fluxbox,
+  KWin,
+  Twm,
+  I3,
+  WindowMaker,
+  Mutter,
+  Xfwm4
+};
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
@@ -190,6 +200,7 @@ class XSession {
   void StartXvfb();
   void StartWindowManager(WindowManager window_manager);
   bool WindowManagerManages();
+  bool WindowManagerAnswers();
   // The ancestor of the window that stands on the root: its frame, or the window itself.
   XWindowId TopLevelOf(XWindowId window);
   bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
@@ -208,6 +219,8 @@ class XSession {
   XWindowId root_ = 0;
   int damage_event_base_ = 0;
   bool keyboard_grabbed_ = false;
+  // How long a hand rests the pointer on a point before it presses a button there.
+  std::chrono::milliseconds pointer_rest_{0};
   std::function<void(const _XEvent&)> listener_;
 };
 
