@@ -4,11 +4,11 @@ vortane_is_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in,
-# X and the bell's sound library.
+# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in
+# and the font configuration's library, X and the bell's sound library.
 VORTANE_PLAY_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev fonts-ipafont-gothic
+  qt6-base-dev fonts-ipafont-gothic libfontconfig-dev
   libx11-dev libxcb1-dev
   libcanberra-dev sound-theme-freedesktop
 )
