@@ -46,9 +46,9 @@ class AccessibleDesktop : public ::testing::Test {
   }
   // Opens a menu by its access letter and waits until its list shows.
   bool OpenMenu(unsigned long letter) {
-    const std::size_t before = session.MappedTopLevels().size();
+    const std::vector<XWindowId> before = session.MappedTopLevels();
     session.PressKey(letter, {XK_Alt_L});
-    return session.WaitUntil([&] { return session.MappedTopLevels().size() > before; });
+    return session.WaitUntil([&] { return session.ShowsANewTopLevel(before); });
   }
   // OPT(O), then the second item, Count_OFF: a win is then added at once.
   void SwitchCountUpOff() {
@@ -133,9 +133,9 @@ class HeardByOrca : public AccessibleDesktop {
   // by its Alt key, Orca 43 takes no more events of the table at all, though the table and the
   // registry go on.
   bool ChooseWithTheMouse(const std::string& menu, AtspiRole role, const std::string& item) {
-    const std::size_t before = session.MappedTopLevels().size();
+    const std::vector<XWindowId> before = session.MappedTopLevels();
     return ClickOn(ATSPI_ROLE_MENU_ITEM, menu) &&
-           session.WaitUntil([&] { return session.MappedTopLevels().size() > before; }) &&
+           session.WaitUntil([&] { return session.ShowsANewTopLevel(before); }) &&
            ClickOn(role, item);
   }
 

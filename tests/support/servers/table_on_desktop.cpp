@@ -45,7 +45,7 @@ bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
   session.PressKey(menu_letter, {XK_Alt_L});
   // The keys go to the menu once it is open and holds the keyboard.
   const bool opened = session.WaitUntil([&] {
-    return session.MappedTopLevels().size() > before.size() && session.KeyboardGrabbed();
+    return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed();
   });
   if (!opened) return false;
   for (const unsigned long key : keys) session.PressKey(key);

@@ -357,6 +357,13 @@ std::vector<XWindowId> XSession::MappedTopLevels() {
   return mapped;
 }
 
+bool XSession::ShowsANewTopLevel(const std::vector<XWindowId>& before) {
+  const std::vector<XWindowId> now = MappedTopLevels();
+  return std::any_of(now.begin(), now.end(), [&](XWindowId window) {
+    return std::find(before.begin(), before.end(), window) == before.end();
+  });
+}
+
 std::optional<XWindowId> XSession::FindWindow(std::string_view title) {
   // A window manager puts each top-level window into a frame of its own, one level down, or, as
   // KWin does, into a wrapper inside the frame, two levels down.

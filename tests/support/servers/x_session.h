@@ -146,6 +146,9 @@ class XSession {
   void Listen(std::function<void(const _XEvent&)> listener) { listener_ = std::move(listener); }
   // The windows mapped straight on the root: frames, menus, and windows without a manager.
   std::vector<XWindowId> MappedTopLevels();
+  // Whether a window is mapped on the root now that was not among those before: a menu's list
+  // as it opens. Counting would not do: the frame of a page just closed may go at the same time.
+  bool ShowsANewTopLevel(const std::vector<XWindowId>& before);
   // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
   XWindowId ActiveWindow();
   // Asks the window manager, as a pager does, to move the window's outer frame to a place.
