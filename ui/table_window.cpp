@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
+#include "ui/menu_alt_key.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
@@ -322,6 +323,7 @@ void TableWindow::AskForFrame() {
   create();
   QWindow& window = *windowHandle();
   OfferNoResizeNorMaximise(window);
+  KeepMenusOpenAtALateAlt(window);
   placement_.emplace(
       window, [this](QSize outer) { return CentredOn(*screen(), outer); }, MoveClientOf(*this));
 }

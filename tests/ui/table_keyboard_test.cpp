@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QString>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -220,6 +222,21 @@ TEST_F(KeyboardTable, AltStillOpensTheMenusAndAnOpenMenuTakesTheDigits) {
   QTest::keyClick(menu, Qt::Key_1);
   ExpectHolds({0, 0, 0, 0, 0});
   QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// While a screen reader listens, Qt hands each key on to the window only once the screen reader
+// has heard it; the H of Alt+H opens HELP at once, and its Alt comes after. That Alt leaves HELP
+// open for the next letter, while an Alt pressed in the open menu still closes it.
+TEST_F(KeyboardTable, TheAltOfAnAccessKeyHandedOnLateLeavesItsMenuOpen) {
+  Press(Qt::Key_H, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QCoreApplication::postEvent(window.windowHandle(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  QTest::keyClick(menu, Qt::Key_Alt);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
