@@ -129,9 +129,8 @@ class HeardByOrca : public AccessibleDesktop {
     g_object_unref(object);
     return box != nullptr;
   }
-  // Opens a menu of the menu bar and chooses an item with the mouse: once a menu has been opened
-  // by its Alt key, Orca 43 takes no more events of the table at all, though the table and the
-  // registry go on.
+  // Opens a menu of the menu bar and chooses an item with the mouse, as a player who sees the
+  // table does.
   bool ChooseWithTheMouse(const std::string& menu, AtspiRole role, const std::string& item) {
     const std::vector<XWindowId> before = session.MappedTopLevels();
     return ClickOn(ATSPI_ROLE_MENU_ITEM, menu) &&
