@@ -44,9 +44,8 @@ bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
   const std::vector<XWindowId> before = session.MappedTopLevels();
   session.PressKey(menu_letter, {XK_Alt_L});
   // The keys go to the menu once it is open and holds the keyboard.
-  const bool opened = session.WaitUntil([&] {
-    return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed();
-  });
+  const bool opened = session.WaitUntil(
+      [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); });
   if (!opened) return false;
   for (const unsigned long key : keys) session.PressKey(key);
   return true;
