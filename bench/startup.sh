@@ -5,11 +5,12 @@
 # Usage: bench/startup.sh [BUILD_DIR]   (default build-rel, a Release build made if needed)
 #        VORTANE_BENCH_WM=fluxbox bench/startup.sh   times both under that window manager
 #        (openbox, fluxbox, kwin_x11, ...), started on the virtual display with a home of its own.
+#        VORTANE_BENCH_RUNS=61 bench/startup.sh   takes that many starts of each rather than 15.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-runs=15
+runs=${VORTANE_BENCH_RUNS:-15}
 idle_seconds=20
 build=${1:-build-rel}
 
@@ -76,6 +77,10 @@ map_ms() {
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+# The middle half of the figures, from the first quartile to the third, as "q1 to q3".
+middle_half() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "%.2f to %.2f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
+}
 
 # One unrecorded start each fills the disk and font caches; then the two take turns, so a
 # drift in the machine's load falls on both alike.
@@ -95,6 +100,11 @@ echo "  vortane      $ours   (each: $(tr '\n' ' ' <"$scratch/ours"))"
 echo "  bare window  $bare   (each: $(tr '\n' ' ' <"$scratch/bare"))"
 awk -v o="$ours" -v b="$bare" \
   'BEGIN { r = o / b; printf "  ratio        %.2fx   (goal: within 1.1x: %s)\n", r, r <= 1.1 ? "met" : "missed" }'
+# How far a single run's figure can be trusted: the spread of each program's starts, and the
+# ratio within each turn, whose two starts met the machine's load of the same moment.
+paste -d ' ' "$scratch/ours" "$scratch/bare" | awk '{ printf "%.4f\n", $1 / $2 }' >"$scratch/turns"
+echo "  middle half  vortane $(middle_half <"$scratch/ours"), bare window $(middle_half <"$scratch/bare") ms"
+echo "  each turn    ratio median $(median <"$scratch/turns" | awk '{ printf "%.2f", $1 }')x, middle half $(middle_half <"$scratch/turns")x"
 
 echo "At rest after start, $idle_seconds s of idle animation:"
 measure --idle "$idle_seconds" -- "$build/vortane" | awk -v s="$idle_seconds" '

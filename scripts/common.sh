@@ -4,11 +4,11 @@ vortane_is_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in,
-# X and the bell's sound library.
+# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in
+# and the font configuration's library, X and the bell's sound library.
 VORTANE_PLAY_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev fonts-ipafont-gothic
+  qt6-base-dev fonts-ipafont-gothic libfontconfig-dev
   libx11-dev libxcb1-dev
   libcanberra-dev sound-theme-freedesktop
 )
@@ -33,8 +33,9 @@ VORTANE_TEST_PACKAGES=(
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
   # Window managers that tell a window its frame each in their own way: late (KWin), never
   # (fluxbox), or only by the frame window they draw (twm); and two that put a new window's frame
-  # where the window asked its client area to go (i3, which tiles, and Window Maker).
-  kwin-x11 kwin-style-breeze dbus fluxbox twm i3-wm wmaker
+  # where the window asked its client area to go (i3, which tiles, and Window Maker); and the
+  # window managers of GNOME and Xfce on X.
+  kwin-x11 kwin-style-breeze dbus fluxbox twm i3-wm wmaker mutter xfwm4
   weston qt6-wayland
   # The screen reader tests: the accessibility bus beside the session bus above, the listener's
   # library, and Orca with its speech server (whose voice there writes each utterance down).

@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "desktop/display_probe.h"
+#include "desktop/font_configuration.h"
 #include "settings/file_settings_store.h"
 #include "ui/command_line.h"
 #include "ui/played_table.h"
@@ -23,12 +24,18 @@ int main(int argc, char** argv) {
   // the picture is the server's at once. The table is small enough that a whole repaint costs
   // next to nothing either way, and the toolkit then makes no shared segment at the start.
   qputenv("QT_XCB_NO_MITSHM", "1");
+  // Read while the toolkit connects to the display and loads its plugins, ready by the table's
+  // first text.
+  vortane::FontConfigurationReading fonts;
   QApplication app(argc, argv);
   // The toolkit has its own connection now, so the X server keeps a client when the probe's goes.
   probed.Release();
   QApplication::setApplicationName("vortane");
   // Ties the window to its menu entry, which Wayland finds by the desktop file's id.
   QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");
+
+  // Waited for here, so that the toolkit does not begin to read the configuration a second time.
+  fonts.Wait();
 
   vortane::FoldingGenerator random;
   vortane::LocalClock clock;

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include "ui/card_place_accessible.h"
 #include "ui/fonts.h"
@@ -52,11 +51,7 @@ void ImageView::Show(const QPixmap& picture) {
 CardPlace::CardPlace(QRect geometry, int slot, QWidget* parent)
     : ImageView(geometry, parent),
       card_name_(QStringLiteral("card place %1").arg(slot + 1)),
-      key_(new QShortcut(QKeySequence(Qt::Key_1 + slot), this, this, &CardPlace::Press,
-                         Qt::WindowShortcut)) {
-  // Qt takes the keypad's digit for the same key. A key held down presses once, as a mouse
-  // button held down does.
-  key_->setAutoRepeat(false);
+      key_(Qt::Key_1 + slot) {
   OfferCardPlacesToScreenReaders();
   UpdateSpokenName();
 }
@@ -74,7 +69,7 @@ void CardPlace::ShowHeld(HoldMark held) {
   AnnounceHoldChange(*this);
 }
 
-QKeySequence CardPlace::Key() const { return key_->key(); }
+QKeySequence CardPlace::Key() const { return QKeySequence(key_); }
 
 void CardPlace::Press() { emit Pressed(); }
 

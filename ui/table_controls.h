@@ -9,7 +9,6 @@
 
 class QMouseEvent;
 class QPaintEvent;
-class QShortcut;
 
 namespace vortane {
 
@@ -56,7 +55,8 @@ class CardPlace final : public ImageView {
   void ShowCard(const QPixmap& picture, const QString& name);
   void ShowHeld(HoldMark held);
   HoldMark held() const { return held_; }
-  // Wherever the focus is on the table, the key presses this place without taking the focus.
+  // Wherever the focus is on the table, the key presses this place without taking the focus: the
+  // table hands it here, a key held down once, as a mouse button held down presses once.
   QKeySequence Key() const;
   // One press, however it came: the mouse, the key or a screen reader.
   void Press();
@@ -74,7 +74,7 @@ class CardPlace final : public ImageView {
 
   QString card_name_;
   HoldMark held_ = HoldMark::NotHeld;
-  QShortcut* key_;
+  int key_;
 };
 
 // A button of the table at its place, in the table's font, reached by Tab and by a click.

@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
+#include "ui/menu_alt_key.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
@@ -290,8 +291,23 @@ bool TableWindow::AnswerOnLockedTable(const QKeyEvent& key) {
   return true;
 }
 
+// The digits come as keys of the window, as Space comes to DRAW, never as shortcuts: while a
+// screen reader listens, Qt holds back each key until the screen reader has heard it, but not a
+// shortcut, so a 1 pressed just after the Space that deals would come before the deal. An open
+// menu hands on the digits, which are not for the cards then.
+bool TableWindow::PressCardOfKey(const QKeyEvent& key) {
+  const int slot = key.key() - Qt::Key_1;
+  if (slot < 0 || slot >= kTableSlots || (key.modifiers() & ~Qt::KeypadModifier) != 0 ||
+      QApplication::activePopupWidget() != nullptr) {
+    return false;
+  }
+  pcard_[slot]->Press();
+  return true;
+}
+
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() && (AnswerOnLockedTable(*event) || AskForFact(*event))) {
+  if (!event->isAutoRepeat() &&
+      (AnswerOnLockedTable(*event) || AskForFact(*event) || PressCardOfKey(*event))) {
     event->accept();
     return;
   }
@@ -322,6 +338,7 @@ void TableWindow::AskForFrame() {
   create();
   QWindow& window = *windowHandle();
   OfferNoResizeNorMaximise(window);
+  KeepMenusOpenAtALateAlt(window);
   placement_.emplace(
       window, [this](QSize outer) { return CentredOn(*screen(), outer); }, MoveClientOf(*this));
 }

@@ -116,6 +116,8 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   bool AnswerOnLockedTable(const QKeyEvent& key);
   // C, H, P and R ask the game for a fact; true if the key was one of them.
   bool AskForFact(const QKeyEvent& key);
+  // 1 to 5, on the top row or the keypad, press their card; true if the key was one of them.
+  bool PressCardOfKey(const QKeyEvent& key);
 
   void AskForFrame();
   void EndProgram();

@@ -44,8 +44,8 @@ class HeardAtSpeakingPace : public HeardByOrca {
   }
 };
 
-// The hold's words are cut by the draw's key, and the deal's by nothing Orca saw but the hold
-// coming after; the draw says the card was kept and what the hand won.
+// The deal's words are cut by the hold's key, and the hold's by the draw's; the draw says the card
+// was kept and what the hand won.
 TEST_F(HeardAtSpeakingPace, AHoldTwoSecondsAfterTheDealAndADrawAfterTwoAndAHalf) {
   const std::size_t mark = orca->Spoken().size();
   PressThenWait(session, XK_space, 2000ms);
@@ -58,7 +58,7 @@ TEST_F(HeardAtSpeakingPace, AHoldTwoSecondsAfterTheDealAndADrawAfterTwoAndAHalf)
   EXPECT_EQ(CardsIn(draw).front(), hand.front()) << draw;
 }
 
-// Orca never sees the keys 1 to 5, so each hold's words cut the last; the draw says all three.
+// Each key cuts what Orca was saying; the draw says all three kept cards.
 TEST_F(HeardAtSpeakingPace, ThreeHoldsWithinThreeHundredMillisecondsOfTheDealThenTheDraw) {
   const std::size_t mark = orca->Spoken().size();
   PressThenWait(session, XK_space, 100ms);

@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          ::testing::Values(WindowManager::Openbox, WindowManager::Fluxbox,
                                            WindowManager::KWin, WindowManager::Twm,
                                            WindowManager::I3, WindowManager::WindowMaker,
+                                           WindowManager::Mutter, WindowManager::Xfwm4,
                                            WindowManager::Absent),
                          [](const auto& info) { return NameOf(info.param); });
 

@@ -170,11 +170,8 @@ TEST_F(HeardFromOrca, NewGameChosenWhileDrawHadTheFocusLeavesSpaceDealing) {
   ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();
-  // By the mouse, which leaves the keyboard where it was: after a menu opened by its Alt key Orca
-  // 43 now and then hears no more of the table.
-  const std::size_t mark = orca->Spoken().size();
-  ASSERT_TRUE(ChooseWithTheMouse("GAME(G)", ATSPI_ROLE_MENU_ITEM, "NEW_GAME(N)"));
-  EXPECT_TRUE(HeardSince(mark, std::regex("new game, bet 1, credit [0-9]+"))) << SaidSince(mark);
+  ASSERT_TRUE(OpenMenu(XK_g));
+  EXPECT_TRUE(Hears(XK_n, std::regex("new game, bet 1, credit [0-9]+")));
   EXPECT_TRUE(Hears(XK_space, kDeal));
 }
 

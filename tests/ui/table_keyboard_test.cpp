@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QString>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -210,6 +212,39 @@ TEST_F(KeyboardTable, AHoldKeyHeldDownTogglesItsCardOnce) {
   ExpectHolds({0, 0, 0, 1, 0});
 }
 
+// Holds back every key the window system delivers and hands it on later, in order, as Qt does
+// while a screen reader listens, until the screen reader has heard the key.
+class KeysHeldForAScreenReader final : public QObject {
+ public:
+  KeysHeldForAScreenReader() { qApp->installEventFilter(this); }
+  ~KeysHeldForAScreenReader() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!event->spontaneous() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+      return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    QCoreApplication::postEvent(target, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                                      key->text(), key->isAutoRepeat()));
+    return true;
+  }
+};
+
+// A hold key pressed right after the Space that deals comes after the deal, however long the
+// screen reader takes to hear the Space.
+TEST_F(KeyboardTable, AHoldKeyRightAfterTheDealingSpaceHoldsItsCardWhileAScreenReaderListens) {
+  ScriptPicks({0, 13, 4, 34, 51});
+  {
+    KeysHeldForAScreenReader screen_reader;
+    Press(Qt::Key_Space);
+    Press(Qt::Key_1);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
+  ExpectHolds({1, 0, 0, 0, 0});
+}
+
 // The menus keep their access letters; a digit goes to an open menu, not to the cards.
 TEST_F(KeyboardTable, AltStillOpensTheMenusAndAnOpenMenuTakesTheDigits) {
   DealFromTheKeyboard();
@@ -220,6 +255,21 @@ TEST_F(KeyboardTable, AltStillOpensTheMenusAndAnOpenMenuTakesTheDigits) {
   QTest::keyClick(menu, Qt::Key_1);
   ExpectHolds({0, 0, 0, 0, 0});
   QTest::keyClick(menu, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// While a screen reader listens, Qt hands each key on to the window only once the screen reader
+// has heard it; the H of Alt+H opens HELP at once, and its Alt comes after. That Alt leaves HELP
+// open for the next letter, while an Alt pressed in the open menu still closes it.
+TEST_F(KeyboardTable, TheAltOfAnAccessKeyHandedOnLateLeavesItsMenuOpen) {
+  Press(Qt::Key_H, Qt::AltModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QCoreApplication::postEvent(window.windowHandle(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  QTest::keyClick(menu, Qt::Key_Alt);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 

@@ -79,9 +79,9 @@ class AccessibleDesktop : public ::testing::Test {
   }
   // Opens a menu by its access letter and waits until its list shows.
   bool OpenMenu(unsigned long letter) {
-    const std::size_t before = session.MappedTopLevels().size();
+    const std::vector<XWindowId> before = session.MappedTopLevels();
     session.PressKey(letter, {XK_Alt_L});
-    return session.WaitUntil([&] { return session.MappedTopLevels().size() > before; });
+    return session.WaitUntil([&] { return session.ShowsANewTopLevel(before); });
   }
   // OPT(O), then the second item, Count_OFF: a win is then added at once.
   void SwitchCountUpOff() {
@@ -163,13 +163,12 @@ class HeardByOrca : public AccessibleDesktop {
     g_object_unref(object);
     return box != nullptr;
   }
-  // Opens a menu of the menu bar and chooses an item with the mouse: once a menu has been opened
-  // by its Alt key, Orca 43 takes no more events of the table at all, though the table and the
-  // registry go on.
+  // Opens a menu of the menu bar and chooses an item with the mouse, as a player who sees the
+  // table does.
   bool ChooseWithTheMouse(const std::string& menu, AtspiRole role, const std::string& item) {
-    const std::size_t before = session.MappedTopLevels().size();
+    const std::vector<XWindowId> before = session.MappedTopLevels();
     return ClickOn(ATSPI_ROLE_MENU_ITEM, menu) &&
-           session.WaitUntil([&] { return session.MappedTopLevels().size() > before; }) &&
+           session.WaitUntil([&] { return session.ShowsANewTopLevel(before); }) &&
            ClickOn(role, item);
   }
 

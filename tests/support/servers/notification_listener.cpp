@@ -1,6 +1,9 @@
 #include "tests/support/servers/notification_listener.h"
 
 #include <atspi/atspi.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace vortane::testing {
 namespace {
@@ -101,8 +104,20 @@ AtspiAccessible* FindDescendant(AtspiAccessible* root, int role, const std::stri
   return nullptr;
 }
 
+// While the accessibility library of at-spi2-core before 2.50 waits for a name it asked for, it
+// takes in the names of the application's objects that its cache asked for before, then writes
+// the name it waited for over the one the cache had just given that object, which is lost: five
+// bytes for Orca's "orca" when the desktop's applications are named one by one. What this thread
+// allocates while the name is asked for is not counted as lost; everything else still is.
 std::string NameOf(AtspiAccessible* object) {
-  return Taken(atspi_accessible_get_name(object, nullptr));
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_disable();
+#endif
+  gchar* name = atspi_accessible_get_name(object, nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_enable();
+#endif
+  return Taken(name);
 }
 
 bool HasState(AtspiAccessible* object, int state) {

@@ -25,6 +25,8 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Fluxbox:
     case WindowManager::KWin:
     case WindowManager::I3:
+    case WindowManager::Mutter:
+    case WindowManager::Xfwm4:
       break;
   }
   // A click on the caption, which every other window manager here takes as the player's choice.
@@ -42,9 +44,8 @@ bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
   const std::vector<XWindowId> before = session.MappedTopLevels();
   session.PressKey(menu_letter, {XK_Alt_L});
   // The keys go to the menu once it is open and holds the keyboard.
-  const bool opened = session.WaitUntil([&] {
-    return session.MappedTopLevels().size() > before.size() && session.KeyboardGrabbed();
-  });
+  const bool opened = session.WaitUntil(
+      [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); });
   if (!opened) return false;
   for (const unsigned long key : keys) session.PressKey(key);
   return true;

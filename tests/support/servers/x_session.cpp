@@ -12,6 +12,7 @@
 #include <bit>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace vortane::testing {
 namespace {
@@ -56,6 +57,11 @@ struct WindowManagerRun {
   // A file of settings written into its home before it starts, and what it says.
   std::string settings_file;
   std::string settings;
+  // How long the pointer rests where it moved before a press, where the window manager needs it.
+  std::chrono::milliseconds pointer_rest{0};
+  // Names itself on the root before its settings are read and its windows managed, so that
+  // only an answer from its loop says that it is ready.
+  bool ready_once_it_answers = false;
 };
 
 WindowManagerRun RunOf(WindowManager window_manager) {
@@ -92,6 +98,20 @@ WindowManagerRun RunOf(WindowManager window_manager) {
               {{"QT_QPA_PLATFORM", "xcb"}, {"KWIN_COMPOSE", "N"}, {"KDE_DEBUG", "1"}},
               {},
               {}};
+    case WindowManager::Mutter:
+      // GNOME's, on X as GNOME on Xorg runs it; it keeps its settings and colour profiles on
+      // the session bus.
+      return {{"dbus-run-session", "--", "mutter", "--x11", "--replace"}, {}, {}, {}};
+    case WindowManager::Xfwm4:
+      // Xfce's, which reads its settings from xfconfd on the session bus; nothing composited.
+      // It takes a press that comes within some 50 ms of the pointer entering a window as its
+      // own and the window never sees it; a hand rests longer than that before it clicks.
+      return {{"dbus-run-session", "--", "xfwm4", "--compositor=off", "--replace"},
+              {},
+              {},
+              {},
+              std::chrono::milliseconds(200),
+              true};
     case WindowManager::Absent:
       break;
   }
@@ -114,6 +134,10 @@ std::string NameOf(WindowManager window_manager) {
       return "UnderI3";
     case WindowManager::WindowMaker:
       return "UnderWindowMaker";
+    case WindowManager::Mutter:
+      return "UnderMutter";
+    case WindowManager::Xfwm4:
+      return "UnderXfwm4";
     case WindowManager::Absent:
       break;
   }
@@ -176,13 +200,15 @@ void XSession::StartWindowManager(WindowManager window_manager) {
     std::ofstream(settings) << run.settings;
   }
   for (const auto& [name, value] : run.environment) environment[name] = value;
+  pointer_rest_ = run.pointer_rest;
   const std::string program = run.command.front();
   window_manager_ = std::make_unique<ChildProcess>(
       program, std::vector<std::string>(run.command.begin() + 1, run.command.end()),
       ChangedEnvironment(environment),
       ChildOutput{(scratch_.Path() / "window-manager.log").string(),
                   (scratch_.Path() / "window-manager.errors").string()});
-  if (!WaitUntil([this] { return WindowManagerManages(); })) {
+  if (!WaitUntil([this] { return WindowManagerManages(); }) ||
+      (run.ready_once_it_answers && !WindowManagerAnswers())) {
     throw std::runtime_error(NameOf(window_manager) + ": the window manager did not start");
   }
 }
@@ -195,6 +221,22 @@ bool XSession::WindowManagerManages() {
   return XGetWindowAttributes(display_, root_, &attributes) &&
          (attributes.all_event_masks & SubstructureRedirectMask) != 0 &&
          Numbers(root_, "_NET_SUPPORTED").empty();
+}
+
+bool XSession::WindowManagerAnswers() {
+  // A frame asked for a window never shown is told from the window manager's loop alone.
+  const Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
+  SelectEvents(probe);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+  request.xclient.format = 32;
+  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  const bool answered = WaitUntil([&] { return FrameExtentsOf(probe).has_value(); });
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return answered;
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
@@ -284,7 +326,10 @@ std::optional<XWindowId> XSession::FindIn(XWindowId parent, std::string_view tit
     XWindowAttributes attributes;
     const bool mapped = XGetWindowAttributes(display_, children[i], &attributes) &&
                         attributes.map_state == IsViewable;
-    if (mapped && Title(children[i]) == title) {
+    // Mutter draws its frames from a program of its own, which names each frame as the window
+    // it frames and marks it so.
+    const bool frame = !Numbers(children[i], "_MUTTER_FRAME_FOR").empty();
+    if (mapped && !frame && Title(children[i]) == title) {
       found = children[i];
     } else if (depth > 0) {
       found = FindIn(children[i], title, depth - 1);
@@ -310,6 +355,13 @@ std::vector<XWindowId> XSession::MappedTopLevels() {
   }
   if (children != nullptr) XFree(children);
   return mapped;
+}
+
+bool XSession::ShowsANewTopLevel(const std::vector<XWindowId>& before) {
+  const std::vector<XWindowId> now = MappedTopLevels();
+  return std::any_of(now.begin(), now.end(), [&](XWindowId window) {
+    return std::find(before.begin(), before.end(), window) == before.end();
+  });
 }
 
 std::optional<XWindowId> XSession::FindWindow(std::string_view title) {
@@ -536,6 +588,7 @@ bool XSession::ShowsAt(XWindowId window, Point at) {
 
 void XSession::PressButton(Point at, unsigned button) {
   MoveMouse(at);
+  if (pointer_rest_.count() > 0) std::this_thread::sleep_for(pointer_rest_);
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);
 }

@@ -94,7 +94,17 @@ class Image {
 // hints at all: its frame is only the window it puts the window into. i3 tiles, and floats only
 // fixed-size windows and dialogs, in a frame it never tells; Window Maker puts a frame where the
 // window itself asked to stand.
-enum class WindowManager : std::uint8_t { Absent, Openbox, Fluxbox, KWin, Twm, I3, WindowMaker };
+enum class WindowManager : std::uint8_t {
+  Absent,
+  Openbox,
+  Fluxbox,
+  KWin,
+  Twm,
+  I3,
+  WindowMaker,
+  Mutter,
+  Xfwm4
+};
 // For the names of tests that run with and without a window manager.
 std::string NameOf(WindowManager window_manager);
 inline void PrintTo(WindowManager window_manager, std::ostream* out) {
@@ -136,6 +146,9 @@ class XSession {
   void Listen(std::function<void(const _XEvent&)> listener) { listener_ = std::move(listener); }
   // The windows mapped straight on the root: frames, menus, and windows without a manager.
   std::vector<XWindowId> MappedTopLevels();
+  // Whether a window is mapped on the root now that was not among those before: a menu's list
+  // as it opens. Counting would not do: the frame of a page just closed may go at the same time.
+  bool ShowsANewTopLevel(const std::vector<XWindowId>& before);
   // The window the window manager has made active (_NET_ACTIVE_WINDOW), 0 if none.
   XWindowId ActiveWindow();
   // Asks the window manager, as a pager does, to move the window's outer frame to a place.
@@ -190,6 +203,7 @@ class XSession {
   void StartXvfb();
   void StartWindowManager(WindowManager window_manager);
   bool WindowManagerManages();
+  bool WindowManagerAnswers();
   // The ancestor of the window that stands on the root: its frame, or the window itself.
   XWindowId TopLevelOf(XWindowId window);
   bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
@@ -208,6 +222,8 @@ class XSession {
   XWindowId root_ = 0;
   int damage_event_base_ = 0;
   bool keyboard_grabbed_ = false;
+  // How long a hand rests the pointer on a point before it presses a button there.
+  std::chrono::milliseconds pointer_rest_{0};
   std::function<void(const _XEvent&)> listener_;
 };
 
