@@ -140,9 +140,8 @@ class CountUpOfOrca : public AskedOfOrca {
       }
     }
   }
-  // Ends a lost round: the next one, or a new game on a locked table. NEW_GAME leaves the
-  // keyboard on the menu bar, so BET UP is clicked to take it back, and DRAW gets it as a player
-  // reaches it.
+  // Ends a lost round: the next one, or on a locked table a new game chosen with the mouse, the
+  // bet raised by a click on BET UP, and the keyboard taken back to DRAW.
   bool EndALostRound() {
     const std::size_t mark = orca->Spoken().size();
     session.PressKey(XK_space);

@@ -1,5 +1,4 @@
 #include <X11/keysym.h>
-#include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,24 +13,23 @@
 
 #include "core/session.h"
 #include "tests/support/servers/accessible_desktop.h"
+#include "tests/support/servers/fixed_clock.h"
 
 namespace vortane::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The cards are dealt by this time of day. Played as the player below plays, its first round
-// makes three of a kind at bet 10, a count-up of 50 credits, and nine rounds without a win
-// follow before the table locks.
-constexpr char kDealtAt[] = "1009";
+// The cards are dealt by a clock stopped at this many seconds after midnight. Played as the
+// player below plays, its first round makes three of a kind at bet 10, a count-up of 50 credits,
+// and nine rounds without a win follow before the table locks.
+constexpr int kDealtAt = 1009;
 // However the deals turn out, a game this long has lasted too long.
 constexpr int kMostRounds = 30;
 constexpr int kHighestBet = 10;
 constexpr int kCreditsCountedASecond = 10;
 // A page is read whole, a line after another, as slowly as speech.
 constexpr std::chrono::milliseconds kPageReading = 90s;
-// A page that stays silent as it opens is opened again, up to this many times in all.
-constexpr int kMostOpenings = 4;
 
 const std::string kLockedTable = "no credits left, choose NEW_GAME in the GAME menu for a new game";
 
@@ -105,7 +103,7 @@ bool Pays(const std::string& hand) { return !hand.empty() && hand != "one pair";
 class PlayedByEar : public HeardByOrca {
  protected:
   void SetUp() override {
-    StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart, {{"VORTANE_TIME_OF_DAY", kDealtAt}});
+    StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart, ClockStoppedAt(kDealtAt));
   }
 
   // Waits until Orca has said the words since the mark, and gives them as heard, or fails.
@@ -310,51 +308,43 @@ class PlayedByEar : public HeardByOrca {
         << last_news_ << "\": " << SaidSince(mark);
   }
 
-  // An option of the OPT menu, chosen with the mouse, says it is now checked.
-  void Check(const std::string& option) {
+  // An option of the OPT menu, chosen by the keyboard (Alt+O, then the arrows to it and Return),
+  // says it is now checked.
+  void Check(const std::string& option, int downs) {
     const std::size_t mark = orca->Spoken().size();
-    ASSERT_TRUE(ChooseWithTheMouse("OPT(O)", ATSPI_ROLE_CHECK_BOX, option));
+    ASSERT_TRUE(OpenMenu(XK_o));
+    for (int down = 0; down < downs; ++down) session.PressKey(XK_Down);
+    session.PressKey(XK_Return);
     EXPECT_NE(HearNewsSince(mark, option + " checked"), "");
   }
 
-  // A page of the HELP menu is read whole as it opens, in English only; its OK, pressed with
-  // Return, gives the keyboard back to DRAW. Gives the page as heard. Orca 43 now and then says
-  // only "OK push button" of the help page opened with the mouse (2 of 8 openings on a quiet
-  // machine, 2 running before the one read under a load of 15 busy processes), as a player hears
-  // a page that will not read itself; the player then closes it and opens it again.
-  std::string ReadPage(const std::string& item, const std::string& start,
-                       const std::string& whole) {
-    for (int opening = 0; opening < kMostOpenings; ++opening) {
-      const std::size_t mark = orca->Spoken().size();
-      EXPECT_TRUE(ChooseWithTheMouse("HELP(H)", ATSPI_ROLE_MENU_ITEM, item));
-      const std::string first = HearSince(mark, start + "|OK" + kButton);
-      std::string page;
-      if (std::regex_search(first, std::regex(start))) {
-        page = HearSince(mark, whole, kPageReading);
-        EXPECT_TRUE(AllEnglish(SaidSince(mark))) << SaidSince(mark);
-      }
-      EXPECT_NE(HearAfter(XK_Return, "DRAW" + kButton), "");
-      if (!page.empty()) return page;
-    }
-    ADD_FAILURE() << item << " was never read as it opened";
-    return {};
+  // A page of the HELP menu, opened by its keys, is read whole as it opens, in English only; its
+  // OK, pressed with Return, gives the keyboard back to DRAW. Gives the page as heard.
+  std::string ReadPage(unsigned long letter, const std::string& whole) {
+    const std::size_t mark = orca->Spoken().size();
+    EXPECT_TRUE(OpenMenu(XK_h));
+    session.PressKey(letter);
+    const std::string page = HearSince(mark, whole, kPageReading);
+    EXPECT_TRUE(AllEnglish(SaidSince(mark))) << SaidSince(mark);
+    EXPECT_NE(HearAfter(XK_Return, "DRAW" + kButton), "");
+    return page;
   }
   // The version each page says.
   std::string VersionOfHelpPage() {
     const std::string page =
-        ReadPage("POKERHELP(P)", "Vortane help",
-                 "Vortane help, version [0-9.]*[0-9].*one at a time is tiresome");
+        ReadPage(XK_p, "Vortane help, version [0-9.]*[0-9].*one at a time is tiresome");
     return FirstMatch(page, std::regex("[0-9][0-9.]*[0-9]"));
   }
   std::string VersionOfVersionPage() {
-    const std::string page = ReadPage("VERSION(V)", "VORTANE V",
-                                      "VORTANE V[0-9.]*[0-9].*Vortane Works.*vw@vortane\\.invalid");
+    const std::string page =
+        ReadPage(XK_v, "VORTANE V[0-9.]*[0-9].*Vortane Works.*vw@vortane\\.invalid");
     return FirstMatch(page, std::regex("[0-9][0-9.]*[0-9]"));
   }
 
   void ChooseNewGame() {
     const std::size_t mark = orca->Spoken().size();
-    ASSERT_TRUE(ChooseWithTheMouse("GAME(G)", ATSPI_ROLE_MENU_ITEM, "NEW_GAME(N)"));
+    ASSERT_TRUE(OpenMenu(XK_g));
+    session.PressKey(XK_n);
     const std::string news = HearNewsSince(mark, "new game, bet 1, credit [0-9]+");
     ASSERT_NE(news, "");
     credit_ = std::stoll(news.substr(news.rfind(' ') + 1));
@@ -387,8 +377,8 @@ TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
   AskTheLastMessage();
 
   // Sound and count-up off for the rest of the game, so that every win is added at once.
-  ASSERT_NO_FATAL_FAILURE(Check("Count_OFF"));
-  ASSERT_NO_FATAL_FAILURE(Check("Sound_OFF"));
+  ASSERT_NO_FATAL_FAILURE(Check("Count_OFF", 1));
+  ASSERT_NO_FATAL_FAILURE(Check("Sound_OFF", 0));
 
   // The second round, with both pages read while the cards wait to be held.
   ASSERT_NO_FATAL_FAILURE(RaiseTheBet());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/servers/accessible_desktop.h"
+#include "tests/support/servers/fixed_clock.h"
 #include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/orca_session.h"
 #include "tests/support/servers/vortane_process.h"
@@ -175,15 +176,18 @@ TEST_F(HeardFromOrca, NewGameChosenWhileDrawHadTheFocusLeavesSpaceDealing) {
   EXPECT_TRUE(Hears(XK_space, kDeal));
 }
 
-// A player who chose Count_OFF before: every win is added at once. The cards are dealt by noon,
-// whose five rounds at bet 10, holding nothing, win nothing.
+// A player who chose Count_OFF before: every win is added at once. The cards are dealt by a clock
+// stopped at noon, whose five rounds at bet 10, holding nothing, win nothing.
+constexpr int kNoon = 12 * 3600;
 class HeardFromOrcaWithoutCountUp : public HeardFromOrca {
  protected:
   EnvironmentChanges TableEnvironment() override {
     const std::filesystem::path config = bus.Folder() / "player-config";
     std::filesystem::create_directories(config);
     std::ofstream(config / "ZRW38204.conf") << "[VORTANE]\nCOUNT=1\n";
-    return {{"XDG_CONFIG_HOME", config.string()}, {"VORTANE_TIME_OF_DAY", "43200"}};
+    EnvironmentChanges environment = ClockStoppedAt(kNoon);
+    environment["XDG_CONFIG_HOME"] = config.string();
+    return environment;
   }
 };
 
