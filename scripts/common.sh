@@ -40,6 +40,8 @@ VORTANE_TEST_PACKAGES=(
   # The screen reader tests: the accessibility bus beside the session bus above, the listener's
   # library, and Orca with its speech server (whose voice there writes each utterance down).
   at-spi2-core libatspi2.0-dev orca speech-dispatcher
+  # A clock that stands still for the built program, so that its deals repeat.
+  libfaketime
 )
 
 # The list vortane_install_packages installs; a script adds what it needs beyond playing.

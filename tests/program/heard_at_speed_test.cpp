@@ -5,7 +5,6 @@
 #include <map>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/servers/accessible_desktop.h"
@@ -17,13 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Orca starts slowly on a loaded machine; its start is waited for long, but well within the
-// time a test may take.
-constexpr std::chrono::milliseconds kOrcaStart = 30s;
-
 // The voice says each sentence of a message on its own line, so more space may follow a full stop.
-const std::string kCards = kCard + "(, " + kCard + ")*";
-const std::string kOutcome = "(no win|" + kHand + ", win ([0-9]+))";
 // A draw that kept exactly as many cards as given: those kept, the rest drawn, the outcome.
 std::regex DrawKeeping(int kept) {
   std::string pattern = "kept (" + kCard;
@@ -35,30 +28,6 @@ std::regex DrawKeeping(int kept) {
 // The hand asked for with H: five cards in order, each held or not, and what they make.
 const std::regex kHandFact("((" + kCard + ") (held|not held)(, )?){5}\\.\\s+(no hand|no win|" +
                            kHand + "(, win [0-9]+)?)");
-
-// The cards named in a text, in order.
-std::vector<std::string> CardsIn(const std::string& text) {
-  const std::regex card(kCard);
-  std::vector<std::string> cards;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), card); it != std::sregex_iterator();
-       ++it) {
-    cards.push_back(it->str());
-  }
-  return cards;
-}
-
-// The first part of a text that matches, or nothing.
-std::string FirstMatch(const std::string& text, const std::regex& pattern) {
-  std::smatch found;
-  return std::regex_search(text, found, pattern) ? found.str() : std::string();
-}
-
-// Presses a key, then lets the given time pass before the next one: the player's pace. Keys
-// pressed with no time between them would reach the table as a key held down.
-void PressThenWait(XSession& session, unsigned long key, std::chrono::milliseconds pause) {
-  session.PressKey(key);
-  std::this_thread::sleep_for(pause);
-}
 
 // A player at a player's pace, with a voice that takes as long as speech at 180 words a minute:
 // Orca cuts what it is saying at every key it sees, so what a key changed must still be heard.
@@ -171,9 +140,8 @@ class CountUpOfOrca : public AskedOfOrca {
       }
     }
   }
-  // Ends a lost round: the next one, or a new game on a locked table. NEW_GAME leaves the
-  // keyboard on the menu bar, so BET UP is clicked to take it back, and DRAW gets it as a player
-  // reaches it.
+  // Ends a lost round: the next one, or on a locked table a new game chosen with the mouse, the
+  // bet raised by a click on BET UP, and the keyboard taken back to DRAW.
   bool EndALostRound() {
     const std::size_t mark = orca->Spoken().size();
     session.PressKey(XK_space);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/servers/accessible_desktop.h"
+#include "tests/support/servers/fixed_clock.h"
 #include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/orca_session.h"
 #include "tests/support/servers/vortane_process.h"
@@ -175,23 +176,24 @@ TEST_F(HeardFromOrca, NewGameChosenWhileDrawHadTheFocusLeavesSpaceDealing) {
   EXPECT_TRUE(Hears(XK_space, kDeal));
 }
 
-// A player who chose Count_OFF before: every win is added at once.
+// A player who chose Count_OFF before: every win is added at once. The cards are dealt by a clock
+// stopped at noon, whose five rounds at bet 10, holding nothing, win nothing.
+constexpr int kNoon = 12 * 3600;
 class HeardFromOrcaWithoutCountUp : public HeardFromOrca {
  protected:
   EnvironmentChanges TableEnvironment() override {
     const std::filesystem::path config = bus.Folder() / "player-config";
     std::filesystem::create_directories(config);
     std::ofstream(config / "ZRW38204.conf") << "[VORTANE]\nCOUNT=1\n";
-    return {{"XDG_CONFIG_HOME", config.string()}};
+    EnvironmentChanges environment = ClockStoppedAt(kNoon);
+    environment["XDG_CONFIG_HOME"] = config.string();
+    return environment;
   }
 };
 
 // Rounds at bet 10 until no credit is left; then Space on the locked table says so, and how to
-// begin a new game.
-// Disabled for now: the deals come from the clock, and a run whose wins outlast its 40 rounds
-// never reaches a locked table; the same answers are checked on scripted deals offscreen
-// (KeyboardTable.ALockedTableKeepsTheKeyboardAndSaysWhyItDoesNotPlay).
-TEST_F(HeardFromOrcaWithoutCountUp, DISABLED_SaysAtSpaceThatALockedTableIsLocked) {
+// begin a new game. The rounds' bound holds however the deals turn out.
+TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
   ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
     return std::regex_search(spoken, std::regex("DRAW" + kButton));
   })) << orca->DebugLogTail();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,38 @@ inline const std::string kCard =
 inline const std::string kHand =
     "(royal flush|straight flush|four of a kind|full house|flush|straight|three of a kind|"
     "two pair|one pair)";
+// One card or more, as a draw names those it kept and those it brought.
+inline const std::string kCards = kCard + "(, " + kCard + ")*";
+// What a draw won, as its message ends.
+inline const std::string kOutcome = "(no win|" + kHand + ", win ([0-9]+))";
+
+// The cards named in a text, in order.
+inline std::vector<std::string> CardsIn(const std::string& text) {
+  const std::regex card(kCard);
+  std::vector<std::string> cards;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), card); it != std::sregex_iterator();
+       ++it) {
+    cards.push_back(it->str());
+  }
+  return cards;
+}
+
+// The first part of a text that matches, or nothing.
+inline std::string FirstMatch(const std::string& text, const std::regex& pattern) {
+  std::smatch found;
+  return std::regex_search(text, found, pattern) ? found.str() : std::string();
+}
+
+// Presses a key, then lets the given time pass before the next one: the player's pace. Keys
+// pressed with no time between them would reach the table as a key held down.
+inline void PressThenWait(XSession& session, unsigned long key, std::chrono::milliseconds pause) {
+  session.PressKey(key);
+  std::this_thread::sleep_for(pause);
+}
+
+// Orca starts slowly on a loaded machine; its start is waited for long, but well within the
+// time a test may take.
+inline constexpr std::chrono::milliseconds kOrcaStart = std::chrono::seconds(30);
 
 // The built program under openbox on a desktop with an accessibility bus, as a player with a
 // screen reader has it.
@@ -75,8 +108,9 @@ class HeardByOrca : public AccessibleDesktop {
     StartTable(std::move(table_environment));
   }
   // The same, until Orca has said where the keyboard starts: on DRAW.
-  void StartOrcaAndTableOnDraw(VoicePace pace, std::chrono::milliseconds orca_patience) {
-    StartOrcaAndTable(pace, orca_patience);
+  void StartOrcaAndTableOnDraw(VoicePace pace, std::chrono::milliseconds orca_patience,
+                               EnvironmentChanges table_environment = {}) {
+    StartOrcaAndTable(pace, orca_patience, std::move(table_environment));
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(HeardSince(0, std::regex("DRAW" + kButton))) << orca->DebugLogTail();
   }

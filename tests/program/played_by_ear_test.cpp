@@ -1,0 +1,411 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "tests/support/servers/accessible_desktop.h"
+#include "tests/support/servers/fixed_clock.h"
+
+namespace vortane::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The cards are dealt by a clock stopped at this many seconds after midnight. Played as the
+// player below plays, its first round makes three of a kind at bet 10, a count-up of 50 credits,
+// and nine rounds without a win follow before the table locks.
+constexpr int kDealtAt = 1009;
+// However the deals turn out, a game this long has lasted too long.
+constexpr int kMostRounds = 30;
+constexpr int kHighestBet = 10;
+constexpr int kCreditsCountedASecond = 10;
+// A page is read whole, a line after another, as slowly as speech.
+constexpr std::chrono::milliseconds kPageReading = 90s;
+
+const std::string kLockedTable = "no credits left, choose NEW_GAME in the GAME menu for a new game";
+
+// The text with every run of spaces and line ends made one space, as a listener hears it.
+std::string Squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+// Whether every character said is plain English text: an English voice reads no other script.
+bool AllEnglish(const std::string& said) {
+  return std::all_of(said.begin(), said.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A card as the player knows it from its name: its rank from 1 (ace) to 13 (king), its suit.
+struct Card {
+  int rank;
+  std::string suit;
+};
+
+Card CardNamed(const std::string& name) {
+  static const std::vector<std::string> kRanks = {"ace",  "two",   "three", "four", "five",
+                                                  "six",  "seven", "eight", "nine", "ten",
+                                                  "jack", "queen", "king"};
+  const std::string rank = name.substr(0, name.find(' '));
+  const auto at = std::find(kRanks.begin(), kRanks.end(), rank);
+  return {static_cast<int>(at - kRanks.begin()) + 1, name.substr(name.rfind(' ') + 1)};
+}
+
+// How many cards of each rank the hand holds.
+std::map<int, int> RankCounts(const std::vector<std::string>& cards) {
+  std::map<int, int> counts;
+  for (const std::string& card : cards) ++counts[CardNamed(card).rank];
+  return counts;
+}
+
+// The poker hand five cards make, named as a player names it, or nothing: the player's own
+// reading of the cards heard, against which the table's words are checked.
+std::string HandOf(const std::vector<std::string>& cards) {
+  const std::map<int, int> ranks = RankCounts(cards);
+  std::set<std::string> suits;
+  for (const std::string& card : cards) suits.insert(CardNamed(card).suit);
+  std::vector<int> counts;
+  for (const auto& [rank, count] : ranks) counts.push_back(count);
+  std::sort(counts.rbegin(), counts.rend());
+  const bool flush = suits.size() == 1;
+  const bool ace_high = ranks == std::map<int, int>{{1, 1}, {10, 1}, {11, 1}, {12, 1}, {13, 1}};
+  const bool straight =
+      ranks.size() == 5 && (ace_high || ranks.rbegin()->first - ranks.begin()->first == 4);
+  if (flush && straight) return ace_high ? "royal flush" : "straight flush";
+  if (counts[0] == 4) return "four of a kind";
+  if (counts[0] == 3 && counts[1] == 2) return "full house";
+  if (flush) return "flush";
+  if (straight) return "straight";
+  if (counts[0] == 3) return "three of a kind";
+  if (counts[0] == 2 && counts[1] == 2) return "two pair";
+  if (counts[0] == 2) return "one pair";
+  return "";
+}
+
+bool Pays(const std::string& hand) { return !hand.empty() && hand != "one pair"; }
+
+// A player who cannot see the table and plays it by what Orca says alone, with a voice as slow as
+// speech: what the player knows of the table is only what was heard.
+class PlayedByEar : public HeardByOrca {
+ protected:
+  void SetUp() override {
+    StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart, ClockStoppedAt(kDealtAt));
+  }
+
+  // Waits until Orca has said the words since the mark, and gives them as heard, or fails.
+  std::string HearSince(std::size_t mark, const std::string& words,
+                        std::chrono::milliseconds patience = kPatience) {
+    const std::regex pattern(words);
+    if (!HeardSince(mark, pattern, patience)) {
+      ADD_FAILURE() << "never heard \"" << words << "\" in: " << SaidSince(mark);
+      return {};
+    }
+    return Squeezed(FirstMatch(SaidSince(mark), pattern));
+  }
+  std::string HearAfter(unsigned long key, const std::string& words,
+                        const std::vector<unsigned long>& modifiers = {}) {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(key, modifiers);
+    return HearSince(mark, words);
+  }
+  // The table's news, which R says again.
+  std::string HearNewsSince(std::size_t mark, const std::string& words) {
+    const std::string news = HearSince(mark, words);
+    if (!news.empty()) last_news_ = news;
+    return news;
+  }
+  std::string HearNewsAfter(unsigned long key, const std::string& words) {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(key);
+    return HearNewsSince(mark, words);
+  }
+
+  // From DRAW to BET UP, pressed at a player's pace until the bet is 10 or the credit gone, the
+  // bet heard once it settles; then back to DRAW. A player who knows the table goes on before
+  // Orca has named the button.
+  void RaiseTheBet() {
+    const std::size_t mark = orca->Spoken().size();
+    PressThenWait(session, XK_Tab, 150ms);
+    for (int press = 1; press < kHighestBet; ++press) PressThenWait(session, XK_space, 150ms);
+    const std::string bet = HearNewsSince(mark, "bet (10, credit [0-9]+|[0-9]+, credit 0)\\b");
+    ASSERT_NE(bet, "");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(bet, parts, std::regex("bet ([0-9]+), credit ([0-9]+)")));
+    bet_ = std::stoi(parts[1]);
+    credit_ = std::stoll(parts[2]);
+    session.PressKey(XK_Tab, {XK_Shift_L});
+  }
+
+  // DRAW deals: five cards, then the hand they make, which must be the one the player reads in
+  // them.
+  void HearTheDeal() {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_space);
+    const std::string dealt = HearSince(mark, kCard + "(, " + kCard + "){4}");
+    cards_ = CardsIn(dealt);
+    ASSERT_EQ(cards_.size(), 5u) << dealt;
+    held_.fill(false);
+    dealt_hand_ = HandOf(cards_);
+    ASSERT_NE(HearNewsSince(mark, dealt + (dealt_hand_.empty() ? "" : "\\.\\s+" + dealt_hand_)), "")
+        << "the table names a hand only where the player reads one";
+  }
+
+  // Pairs and better are kept, a straight or a flush whole, and nothing else.
+  std::vector<std::size_t> PlacesWorthKeeping() const {
+    const std::map<int, int> ranks = RankCounts(cards_);
+    const bool whole = dealt_hand_ == "straight" || dealt_hand_ == "flush" ||
+                       dealt_hand_ == "straight flush" || dealt_hand_ == "royal flush";
+    std::vector<std::size_t> places;
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+      if (whole || ranks.at(CardNamed(cards_[place]).rank) >= 2) places.push_back(place);
+    }
+    return places;
+  }
+  // Each hold heard before the next key.
+  void HoldHearingEachHold() {
+    for (std::size_t place : PlacesWorthKeeping()) {
+      ASSERT_NE(HearNewsAfter(XK_1 + place, cards_[place] + ", held"), "");
+      held_[place] = true;
+    }
+  }
+  // At a player's pace: the holds' words cut one another short, and the draw says what was kept.
+  void HoldAtAPlayersPace() {
+    for (std::size_t place : PlacesWorthKeeping()) {
+      PressThenWait(session, XK_1 + place, 150ms);
+      held_[place] = true;
+    }
+  }
+
+  // DRAW draws: it says it kept the cards held and brought new ones to the other places, and
+  // the outcome is what the player reads in the final hand, paid as the paytable said.
+  void HearTheDraw() {
+    std::vector<std::string> kept;
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+      if (held_[place]) kept.push_back(cards_[place]);
+    }
+    const std::size_t new_cards = cards_.size() - kept.size();
+    const std::string words = new_cards == 0
+                                  ? "kept all five cards\\.\\s+" + kOutcome
+                                  : "kept " + (kept.empty() ? "none" : Joined(kept)) +
+                                        "\\.\\s+drew (" + kCard + "(, " + kCard + "){" +
+                                        std::to_string(new_cards - 1) + "})\\.\\s+" + kOutcome;
+    const std::string drawn = HearNewsAfter(XK_space, words);
+    ASSERT_NE(drawn, "");
+    const std::vector<std::string> brought = CardsIn(drawn.substr(drawn.find(". ")));
+    ASSERT_EQ(brought.size(), new_cards) << drawn;
+    auto next = brought.begin();
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+      if (!held_[place]) cards_[place] = *next++;
+    }
+    const std::string hand = HandOf(cards_);
+    ASSERT_NE(paytable_bet_, 0) << "the paytable is asked for before the first draw";
+    win_ = Pays(hand) ? paytable_.at(hand) / paytable_bet_ * bet_ : 0;
+    const std::string outcome = Pays(hand) ? hand + ", win " + std::to_string(win_) : "no win";
+    EXPECT_TRUE(drawn.ends_with(". " + outcome)) << drawn << " where the player reads " << outcome;
+  }
+
+  // The end of a round after DRAW collects: the credit the win brought, then the next round at
+  // bet 1 for one more credit, or a locked table once none is left.
+  void HearTheRoundEnd(std::size_t mark) {
+    const std::string end =
+        HearNewsSince(mark, "(credit [0-9]+\\.\\s+)?(next round ready, bet 1, credit [0-9]+|" +
+                                kLockedTable + ")");
+    const std::int64_t credit = credit_ + win_;
+    const std::string won = win_ > 0 ? "credit " + std::to_string(credit) + ". " : "";
+    if (credit == 0) {
+      EXPECT_EQ(end, won + kLockedTable);
+      credit_ = 0;
+      bet_ = 0;
+    } else {
+      EXPECT_EQ(end, won + "next round ready, bet 1, credit " + std::to_string(credit - 1));
+      credit_ = credit - 1;
+      bet_ = 1;
+    }
+    win_ = 0;
+  }
+  void Collect() {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_space);
+    HearTheRoundEnd(mark);
+  }
+  // A win counted up: its start says how many credits and about how many seconds, C meanwhile
+  // tells the credits still to count, and the end the credit.
+  void CollectCountingUp() {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_space);
+    const std::string seconds =
+        std::to_string((win_ + kCreditsCountedASecond - 1) / kCreditsCountedASecond);
+    EXPECT_NE(HearNewsSince(mark, "counting up " + std::to_string(win_) + " credits, about " +
+                                      seconds + " seconds"),
+              "");
+    const std::string asked = HearAfter(XK_c, "credit [0-9]+, bet [0-9]+, [0-9]+ credits? still");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(
+        asked, parts, std::regex("credit ([0-9]+), bet ([0-9]+), ([0-9]+) credits? still")))
+        << asked;
+    EXPECT_EQ(std::stoll(parts[1]) + std::stoll(parts[3]), credit_ + win_) << asked;
+    EXPECT_EQ(std::stoi(parts[2]), bet_) << asked;
+    HearTheRoundEnd(mark);
+  }
+
+  void PlayARound() {
+    ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
+    ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+    HoldAtAPlayersPace();
+    ASSERT_NO_FATAL_FAILURE(HearTheDraw());
+    Collect();
+  }
+
+  // C, H, P and R: each answer agrees with what the player heard before.
+  void AskTheCredit() {
+    EXPECT_EQ(HearAfter(XK_c, "credit [0-9]+, bet [0-9]+"),
+              "credit " + std::to_string(credit_) + ", bet " + std::to_string(bet_));
+  }
+  void AskTheHand() {
+    std::vector<std::string> places;
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+      places.push_back(cards_[place] + (held_[place] ? " held" : " not held"));
+    }
+    EXPECT_EQ(
+        HearAfter(XK_h, "((" + kCard + ") (held|not held)(, )?){5}\\.\\s+(no hand|" + kHand + ")"),
+        Joined(places) + ". " + (dealt_hand_.empty() ? "no hand" : dealt_hand_));
+  }
+  // The paytable's rows at the current bet, kept to judge every win by.
+  void AskThePaytable() {
+    const std::string rows =
+        HearAfter(XK_p, "paytable at bet [0-9]+: (" + kHand + " [0-9]+, ){8}" + kHand + " [0-9]+");
+    std::smatch bet;
+    ASSERT_TRUE(std::regex_search(rows, bet, std::regex("^paytable at bet ([0-9]+)"))) << rows;
+    paytable_bet_ = std::stoi(bet[1]);
+    EXPECT_EQ(paytable_bet_, bet_);
+    const std::regex row(kHand + " ([0-9]+)");
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row);
+         it != std::sregex_iterator(); ++it) {
+      paytable_[(*it)[1]] = std::stoi((*it)[2]);
+    }
+    EXPECT_EQ(paytable_.size(), 9u) << rows;
+  }
+  void AskTheLastMessage() {
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_r);
+    EXPECT_TRUE(orca->WaitToHear([&](const std::string&) {
+      return Squeezed(SaidSince(mark)).find(last_news_) != std::string::npos;
+    })) << "R, after \""
+        << last_news_ << "\": " << SaidSince(mark);
+  }
+
+  // An option of the OPT menu, chosen by the keyboard (Alt+O, then the arrows to it and Return),
+  // says it is now checked.
+  void Check(const std::string& option, int downs) {
+    const std::size_t mark = orca->Spoken().size();
+    ASSERT_TRUE(OpenMenu(XK_o));
+    for (int down = 0; down < downs; ++down) session.PressKey(XK_Down);
+    session.PressKey(XK_Return);
+    EXPECT_NE(HearNewsSince(mark, option + " checked"), "");
+  }
+
+  // A page of the HELP menu, opened by its keys, is read whole as it opens, in English only; its
+  // OK, pressed with Return, gives the keyboard back to DRAW. Gives the page as heard.
+  std::string ReadPage(unsigned long letter, const std::string& whole) {
+    const std::size_t mark = orca->Spoken().size();
+    EXPECT_TRUE(OpenMenu(XK_h));
+    session.PressKey(letter);
+    const std::string page = HearSince(mark, whole, kPageReading);
+    EXPECT_TRUE(AllEnglish(SaidSince(mark))) << SaidSince(mark);
+    EXPECT_NE(HearAfter(XK_Return, "DRAW" + kButton), "");
+    return page;
+  }
+  // The version each page says.
+  std::string VersionOfHelpPage() {
+    const std::string page =
+        ReadPage(XK_p, "Vortane help, version [0-9.]*[0-9].*one at a time is tiresome");
+    return FirstMatch(page, std::regex("[0-9][0-9.]*[0-9]"));
+  }
+  std::string VersionOfVersionPage() {
+    const std::string page =
+        ReadPage(XK_v, "VORTANE V[0-9.]*[0-9].*Vortane Works.*vw@vortane\\.invalid");
+    return FirstMatch(page, std::regex("[0-9][0-9.]*[0-9]"));
+  }
+
+  void ChooseNewGame() {
+    const std::size_t mark = orca->Spoken().size();
+    ASSERT_TRUE(OpenMenu(XK_g));
+    session.PressKey(XK_n);
+    const std::string news = HearNewsSince(mark, "new game, bet 1, credit [0-9]+");
+    ASSERT_NE(news, "");
+    credit_ = std::stoll(news.substr(news.rfind(' ') + 1));
+    bet_ = 1;
+  }
+
+  // What the player heard of the table.
+  std::int64_t credit_ = 0;
+  int bet_ = 0;
+  std::vector<std::string> cards_;
+  std::array<bool, kTableSlots> held_{};
+  std::string dealt_hand_;
+  int win_ = 0;
+  std::map<std::string, int> paytable_;
+  int paytable_bet_ = 0;
+  std::string last_news_;
+};
+
+TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
+  // The first round: every fact asked for, and its win heard counting up.
+  ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
+  ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+  AskTheCredit();
+  ASSERT_NO_FATAL_FAILURE(AskThePaytable());
+  ASSERT_NO_FATAL_FAILURE(HoldHearingEachHold());
+  AskTheHand();
+  ASSERT_NO_FATAL_FAILURE(HearTheDraw());
+  ASSERT_GE(win_, 20) << "dealt by " << kDealtAt << ", the first round wins 50";
+  ASSERT_NO_FATAL_FAILURE(CollectCountingUp());
+  AskTheLastMessage();
+
+  // Sound and count-up off for the rest of the game, so that every win is added at once.
+  ASSERT_NO_FATAL_FAILURE(Check("Count_OFF", 1));
+  ASSERT_NO_FATAL_FAILURE(Check("Sound_OFF", 0));
+
+  // The second round, with both pages read while the cards wait to be held.
+  ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
+  ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+  const std::string version = VersionOfHelpPage();
+  EXPECT_NE(version, "");
+  EXPECT_EQ(VersionOfVersionPage(), version);
+  HoldAtAPlayersPace();
+  ASSERT_NO_FATAL_FAILURE(HearTheDraw());
+  ASSERT_NO_FATAL_FAILURE(Collect());
+
+  for (int round = 2; credit_ > 0 && round < kMostRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    ASSERT_NO_FATAL_FAILURE(PlayARound());
+  }
+  ASSERT_EQ(credit_, 0) << "the credits last beyond " << kMostRounds << " rounds";
+
+  // The locked table keeps the keyboard and says why it does not deal, and a new game deals.
+  EXPECT_NE(HearAfter(XK_space,
+                      "the table is locked, no credits left\\.\\s+For a new game "
+                      "choose NEW_GAME"),
+            "");
+  EXPECT_EQ(HearAfter(XK_c, kLockedTable), kLockedTable);
+  ASSERT_NO_FATAL_FAILURE(ChooseNewGame());
+  AskTheCredit();
+  ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+}
+
+}  // namespace
+}  // namespace vortane::testing
