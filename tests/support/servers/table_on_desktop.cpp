@@ -13,9 +13,11 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Twm:
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
-    case WindowManager::WindowMaker: {
-      // A click on the bare cloth, below the paytable and left of the banner: a click on its
-      // caption gives the keyboard to its frame instead once a page has gone.
+    case WindowManager::WindowMaker:
+    case WindowManager::I3: {
+      // A click on the bare cloth, below the paytable and left of the banner: a click on Window
+      // Maker's caption gives the keyboard to its frame instead once a page has gone, and one on
+      // i3's starts to drag the window, which i3 floats for its fixed size.
       const bool clicked = session.ClickOn(table, [&] { return OnFelt({20, 200}); });
       return clicked && session.WaitUntil([&] {
         return session.ActiveWindow() == table && session.KeyboardFocus() == table;
@@ -24,7 +26,6 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Openbox:
     case WindowManager::Fluxbox:
     case WindowManager::KWin:
-    case WindowManager::I3:
     case WindowManager::Mutter:
     case WindowManager::Xfwm4:
       break;
