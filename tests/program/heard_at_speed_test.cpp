@@ -86,7 +86,9 @@ TEST_F(HeardAtSpeakingPace, TenPressesOfBetUpAHundredAndFiftyMillisecondsApartEn
 TEST_F(HeardAtSpeakingPace, ChoosingSoundOffSaysItIsChecked) {
   const std::size_t mark = orca->Spoken().size();
   ASSERT_TRUE(ChooseWithTheMouse("OPT(O)", ATSPI_ROLE_CHECK_BOX, "Sound_OFF"));
-  EXPECT_TRUE(HeardSince(mark, std::regex("Sound_OFF checked"))) << SaidSince(mark);
+  // The table's news, or Orca's own word for the item as it takes its mark: either tells the
+  // player the new state, and a busy machine may let the second cut the first short.
+  EXPECT_TRUE(HeardSince(mark, std::regex("Sound_OFF( check box)? checked"))) << SaidSince(mark);
 }
 
 // A player with Orca who asks the table for its facts; the voice writes at once.
