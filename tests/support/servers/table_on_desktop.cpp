@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <iostream>
 #include <vector>
 
 namespace vortane::testing {
@@ -43,11 +44,17 @@ bool TableOnDesktop::KeyboardToTable() {
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
                                     const std::vector<unsigned long>& keys) {
   const std::vector<XWindowId> before = session.MappedTopLevels();
-  session.PressKey(menu_letter, {XK_Alt_L});
   // The keys go to the menu once it is open and holds the keyboard.
-  const bool opened = session.WaitUntil(
-      [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); });
-  if (!opened) return false;
+  const auto open = [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); };
+  session.PressKey(menu_letter, {XK_Alt_L});
+  // Under i3 on a loaded machine the table now and then misses the access key pressed right
+  // after it has the keyboard, for a cause not found; these tests look at where the pages stand,
+  // so the player presses it once more, and says so.
+  if (window_manager_ == WindowManager::I3 && !session.WaitUntil(open, kPatience / 4)) {
+    std::cerr << "The menu did not open at its access key under i3; pressed again.\n";
+    session.PressKey(menu_letter, {XK_Alt_L});
+  }
+  if (!session.WaitUntil(open)) return false;
   for (const unsigned long key : keys) session.PressKey(key);
   return true;
 }
