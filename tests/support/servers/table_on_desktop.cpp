@@ -2,7 +2,6 @@
 
 #include <X11/keysym.h>
 
-#include <iostream>
 #include <vector>
 
 namespace vortane::testing {
@@ -15,15 +14,7 @@ bool TableOnDesktop::KeyboardToTable() {
       session.MoveMouse(Felt().Centre());
       return session.WaitUntil([&] { return session.KeyboardFocus() == table; });
     case WindowManager::WindowMaker:
-    case WindowManager::I3: {
-      // A click on the bare cloth, below the paytable and left of the banner: a click on Window
-      // Maker's caption gives the keyboard to its frame instead once a page has gone, and one on
-      // i3's starts to drag the window, which i3 floats for its fixed size.
-      const bool clicked = session.ClickOn(table, [&] { return OnFelt({20, 200}); });
-      return clicked && session.WaitUntil([&] {
-        return session.ActiveWindow() == table && session.KeyboardFocus() == table;
-      });
-    }
+    case WindowManager::I3:
     case WindowManager::Openbox:
     case WindowManager::Fluxbox:
     case WindowManager::KWin:
@@ -31,30 +22,36 @@ bool TableOnDesktop::KeyboardToTable() {
     case WindowManager::Xfwm4:
       break;
   }
-  // A click on the caption, which every other window manager here takes as the player's choice.
-  const bool clicked = session.ClickOn(table, [&] {
-    const Rect outer = session.OuterRect(table);
-    return Point{outer.Centre().x, outer.y + 4};
-  });
-  return clicked && session.WaitUntil([&] {
+  if (!session.ClickOn(table, [&] { return PlaceToClickForKeyboard(); })) return false;
+  // A key pressed before the window manager is done with the click can go astray: i3 hands the
+  // click on to the table only then, and the click would close a menu that the key had opened
+  // meanwhile; Mutter takes the focus away and back as it deals with the click.
+  return session.WindowManagerCaughtUp() && session.WaitUntil([&] {
     return session.ActiveWindow() == table && session.KeyboardFocus() == table;
   });
+}
+
+Point TableOnDesktop::PlaceToClickForKeyboard() {
+  // The bare cloth, below the paytable and left of the banner, under Window Maker and i3: a
+  // click on Window Maker's caption gives the keyboard to its frame instead once a page has
+  // gone, and one on i3's starts to drag the window, which i3 floats for its fixed size.
+  if (window_manager_ == WindowManager::WindowMaker || window_manager_ == WindowManager::I3) {
+    return OnFelt({20, 200});
+  }
+  // The caption, which every other window manager here takes as the player's choice.
+  const Rect outer = session.OuterRect(table);
+  return {outer.Centre().x, outer.y + 4};
 }
 
 bool TableOnDesktop::ChooseFromMenu(unsigned long menu_letter,
                                     const std::vector<unsigned long>& keys) {
   const std::vector<XWindowId> before = session.MappedTopLevels();
-  // The keys go to the menu once it is open and holds the keyboard.
-  const auto open = [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); };
   session.PressKey(menu_letter, {XK_Alt_L});
-  // Under i3 on a loaded machine the table now and then misses the access key pressed right
-  // after it has the keyboard, for a cause not found; these tests look at where the pages stand,
-  // so the player presses it once more, and says so.
-  if (window_manager_ == WindowManager::I3 && !session.WaitUntil(open, kPatience / 4)) {
-    std::cerr << "The menu did not open at its access key under i3; pressed again.\n";
-    session.PressKey(menu_letter, {XK_Alt_L});
+  // The keys go to the menu once it is open and holds the keyboard.
+  if (!session.WaitUntil(
+          [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); })) {
+    return false;
   }
-  if (!session.WaitUntil(open)) return false;
   for (const unsigned long key : keys) session.PressKey(key);
   return true;
 }

@@ -76,6 +76,8 @@ class TableOnDesktop {
   XWindowId table = 0;
 
  private:
+  // Where a click gives the table the keyboard under the window manager.
+  Point PlaceToClickForKeyboard();
   static const XSession* Prepared(XSession& session, const Preparation& prepare) {
     if (prepare) prepare(session);
     return &session;

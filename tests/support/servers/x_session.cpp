@@ -239,6 +239,19 @@ bool XSession::WindowManagerAnswers() {
   return answered;
 }
 
+bool XSession::WindowManagerCaughtUp() {
+  // A move asked for a window that nobody manages goes to the window manager, which makes it as
+  // it reads the request, after all that came before; without a manager it is made at once.
+  const Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
+  SelectEvents(probe);
+  const Point moved_to{1, 1};
+  XMoveWindow(display_, probe, moved_to.x, moved_to.y);
+  const bool moved = WaitUntil([&] { return ClientRect(probe).TopLeft() == moved_to; });
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return moved;
+}
+
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!done()) {

@@ -198,6 +198,9 @@ class XSession {
   void ReleaseButton(unsigned button = 1);
   // Presses and releases a key by its keysym (X11/keysym.h), with modifiers held around it.
   void PressKey(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+  // Waits until the window manager has dealt with all that reached it before now, such as a
+  // click it holds back until it has seen what the click is for; says whether it has.
+  bool WindowManagerCaughtUp();
 
  private:
   void StartXvfb();
