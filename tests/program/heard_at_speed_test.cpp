@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The voice says each sentence of a message on its own line, so more space may follow a full stop.
-// A draw that kept exactly as many cards as given: those kept, the rest drawn, the outcome.
+// A draw that kept exactly as many cards as given: those kept, the rest drawn, the outcome. The
+// voice says each sentence of a message on its own line, so more space may follow a full stop.
 std::regex DrawKeeping(int kept) {
   std::string pattern = "kept (" + kCard;
   for (int card = 1; card < kept; ++card) pattern += ", " + kCard;
@@ -25,9 +25,6 @@ std::regex DrawKeeping(int kept) {
   for (int card = kept + 1; card < kTableSlots; ++card) pattern += ", " + kCard;
   return std::regex(pattern + "\\.\\s+" + kOutcome);
 }
-// The hand asked for with H: five cards in order, each held or not, and what they make.
-const std::regex kHandFact("((" + kCard + ") (held|not held)(, )?){5}\\.\\s+(no hand|no win|" +
-                           kHand + "(, win [0-9]+)?)");
 
 // A player at a player's pace, with a voice that takes as long as speech at 180 words a minute:
 // Orca cuts what it is saying at every key it sees, so what a key changed must still be heard.
@@ -39,8 +36,9 @@ class HeardAtSpeakingPace : public HeardByOrca {
   std::string HandAskedFor() {
     const std::size_t mark = orca->Spoken().size();
     session.PressKey(XK_h);
-    EXPECT_TRUE(HeardSince(mark, kHandFact)) << SaidSince(mark);
-    return FirstMatch(SaidSince(mark), kHandFact);
+    const std::regex hand(kHandFact);
+    EXPECT_TRUE(HeardSince(mark, hand)) << SaidSince(mark);
+    return FirstMatch(SaidSince(mark), hand);
   }
 };
 

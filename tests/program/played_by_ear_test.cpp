@@ -280,9 +280,8 @@ class PlayedByEar : public HeardByOrca {
     for (std::size_t place = 0; place < cards_.size(); ++place) {
       places.push_back(cards_[place] + (held_[place] ? " held" : " not held"));
     }
-    EXPECT_EQ(
-        HearAfter(XK_h, "((" + kCard + ") (held|not held)(, )?){5}\\.\\s+(no hand|" + kHand + ")"),
-        Joined(places) + ". " + (dealt_hand_.empty() ? "no hand" : dealt_hand_));
+    EXPECT_EQ(HearAfter(XK_h, kHandFact),
+              Joined(places) + ". " + (dealt_hand_.empty() ? "no hand" : dealt_hand_));
   }
   // The paytable's rows at the current bet, kept to judge every win by.
   void AskThePaytable() {

@@ -35,6 +35,9 @@ inline const std::string kHand =
 inline const std::string kCards = kCard + "(, " + kCard + ")*";
 // What a draw won, as its message ends.
 inline const std::string kOutcome = "(no win|" + kHand + ", win ([0-9]+))";
+// The hand asked for with H: five cards in order, each held or not, and what they make.
+inline const std::string kHandFact =
+    "((" + kCard + ") (held|not held)(, )?){5}\\.\\s+(no hand|no win|" + kHand + "(, win [0-9]+)?)";
 
 // The cards named in a text, in order.
 inline std::vector<std::string> CardsIn(const std::string& text) {
