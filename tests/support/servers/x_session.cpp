@@ -225,31 +225,37 @@ bool XSession::WindowManagerManages() {
 
 bool XSession::WindowManagerAnswers() {
   // A frame asked for a window never shown is told from the window manager's loop alone.
-  const Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
-  SelectEvents(probe);
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = probe;
-  request.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
-  request.xclient.format = 32;
-  XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
-  const bool answered = WaitUntil([&] { return FrameExtentsOf(probe).has_value(); });
-  XDestroyWindow(display_, probe);
-  XSync(display_, False);
-  return answered;
+  return ProbeAnswers(
+      [&](XWindowId probe) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = probe;
+        request.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+        request.xclient.format = 32;
+        XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &request);
+      },
+      [&](XWindowId probe) { return FrameExtentsOf(probe).has_value(); });
 }
 
 bool XSession::WindowManagerCaughtUp() {
   // A move asked for a window that nobody manages goes to the window manager, which makes it as
   // it reads the request, after all that came before; without a manager it is made at once.
+  const Point moved_to{1, 1};
+  return ProbeAnswers(
+      [&](XWindowId probe) { XMoveWindow(display_, probe, moved_to.x, moved_to.y); },
+      [&](XWindowId probe) { return ClientRect(probe).TopLeft() == moved_to; });
+}
+
+bool XSession::ProbeAnswers(const std::function<void(XWindowId)>& ask,
+                            const std::function<bool(XWindowId)>& answered) {
   const Window probe = XCreateSimpleWindow(display_, root_, 0, 0, 1, 1, 0, 0, 0);
   SelectEvents(probe);
-  const Point moved_to{1, 1};
-  XMoveWindow(display_, probe, moved_to.x, moved_to.y);
-  const bool moved = WaitUntil([&] { return ClientRect(probe).TopLeft() == moved_to; });
+  ask(probe);
+  const bool done = WaitUntil([&] { return answered(probe); });
   XDestroyWindow(display_, probe);
   XSync(display_, False);
-  return moved;
+  return done;
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -207,6 +207,10 @@ class XSession {
   void StartWindowManager(WindowManager window_manager);
   bool WindowManagerManages();
   bool WindowManagerAnswers();
+  // Asks something of the window manager about a window of the session's own that is never
+  // shown, and waits until the window tells the answer; says whether it came.
+  bool ProbeAnswers(const std::function<void(XWindowId)>& ask,
+                    const std::function<bool(XWindowId)>& answered);
   // The ancestor of the window that stands on the root: its frame, or the window itself.
   XWindowId TopLevelOf(XWindowId window);
   bool WaitForEvents(std::chrono::steady_clock::time_point deadline);
