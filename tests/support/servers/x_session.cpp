@@ -151,7 +151,8 @@ int Image::Count(Rgb colour) const {
   return static_cast<int>(std::count(pixels_.begin(), pixels_.end(), colour));
 }
 
-XSession::XSession(WindowManager window_manager, ScreenSize screen) : screen_(screen) {
+XSession::XSession(WindowManager window_manager, ScreenSize screen, XServerAccess access)
+    : screen_(screen), access_(std::move(access)) {
   XSetErrorHandler(IgnoreErrors);
   StartXvfb();
   if (window_manager != WindowManager::Absent) StartWindowManager(window_manager);
@@ -168,11 +169,15 @@ void XSession::StartXvfb() {
   if (pipe(pipe_fds) != 0) throw std::runtime_error("no pipe for Xvfb");
   const std::string size =
       std::to_string(screen_.width) + "x" + std::to_string(screen_.height) + "x24";
+  std::vector<std::string> arguments{
+      "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", size, "-noreset"};
+  if (access_.authority_file.empty()) {
+    arguments.insert(arguments.end(), {"-nolisten", "tcp"});
+  } else {
+    arguments.insert(arguments.end(), {"-auth", access_.authority_file.string(), "-listen", "tcp"});
+  }
   xvfb_ = std::make_unique<ChildProcess>(
-      "Xvfb",
-      std::vector<std::string>{"-displayfd", std::to_string(pipe_fds[1]), "-screen", "0", size,
-                               "-nolisten", "tcp", "-noreset"},
-      ChangedEnvironment(OwnUserEnvironment(scratch_.Path() / "xvfb")),
+      "Xvfb", arguments, ChangedEnvironment(OwnUserEnvironment(scratch_.Path() / "xvfb")),
       ChildOutput{"", (scratch_.Path() / "xvfb.log").string()}, std::vector<int>{pipe_fds[1]});
   close(pipe_fds[1]);
   const std::string number = ReadDisplayNumber(pipe_fds[0], kPatience);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,11 +117,19 @@ struct ScreenSize {
   int height = 1024;
 };
 
+// Who the server lets in. By default anyone on this machine over its local socket, as Xvfb does
+// without an authority file; with one, only a client that shows a cookie the file holds, and then
+// also over TCP on the loopback, so that every way of naming a display can be tried.
+struct XServerAccess {
+  std::filesystem::path authority_file;
+};
+
 // A private X server (Xvfb on a display number it picks itself), with or without openbox, and
 // one connection to it. Everything stops when the object goes.
 class XSession {
  public:
-  explicit XSession(WindowManager window_manager, ScreenSize screen = {});
+  explicit XSession(WindowManager window_manager, ScreenSize screen = {},
+                    XServerAccess access = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -221,6 +230,7 @@ class XSession {
   long Intern(const char* name);
 
   ScreenSize screen_;
+  XServerAccess access_;
   TempFolder scratch_;
   std::unique_ptr<ChildProcess> xvfb_;
   std::unique_ptr<ChildProcess> window_manager_;
