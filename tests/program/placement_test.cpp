@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "tests/support/servers/frame_teller.h"
 #include "tests/support/servers/table_on_desktop.h"
@@ -212,8 +213,8 @@ TEST(PlacementAtRatioTwo, TheTableAndTheHelpPageStandByTheirOuterFramesUnderOpen
 // nothing itself.
 class ToldFrames : public ::testing::Test {
  protected:
-  void Start(FrameTeller::Request request, FrameExtents answer = {}) {
-    desktop.emplace(WindowManager::Absent, VortaneRun{}, ScreenSize{}, [&](XSession& session) {
+  void Start(FrameTeller::Request request, FrameExtents answer = {}, VortaneRun run = {}) {
+    desktop.emplace(WindowManager::Absent, std::move(run), ScreenSize{}, [&](XSession& session) {
       teller.emplace(session, request);
       teller->AnswerRequestsWith(answer);
     });
@@ -260,6 +261,56 @@ TEST_F(ToldFrames, AFrameLargerThanAnyIsIgnoredAndASaneOneAfterItPlacesTheTable)
     EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame))
         << session().ClientRect(desktop->table);
     EXPECT_TRUE(desktop->vortane.Process().Running()) << desktop->vortane.StandardError();
+  }
+}
+
+// A frame is believed up to half the screen across and half of it down, each against its own
+// side of the screen: the 1280 x 1024 screen believes 640 pixels of frame across but not 641,
+// and 512 down but not 513, nor 600 down although 600 would pass across.
+TEST_F(ToldFrames, AFrameIsBelievedUpToHalfTheScreenEachWay) {
+  struct Case {
+    FrameExtents frame;
+    bool believed;
+  };
+  const ScreenSize screen;
+  const int across = screen.width / 2;
+  const int down = screen.height / 2;
+  // Each frame lies on one side, so that believed it moves the table.
+  const std::vector<Case> kCases = {
+      {{across, 0, 0, 0}, true},    {{across + 1, 0, 0, 0}, false}, {{0, 0, down, 0}, true},
+      {{0, 0, down + 1, 0}, false}, {{0, 600, 0, 0}, true},         {{0, 0, 0, 600}, false},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(::testing::Message() << each.frame.left << "," << each.frame.right << ","
+                                      << each.frame.top << "," << each.frame.bottom);
+    teller.reset();
+    desktop.reset();
+    Start(FrameTeller::Request::NotOffered);
+    ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
+    const Point before = session().ClientRect(desktop->table).TopLeft();
+    teller->Tell(desktop->table, each.frame);
+    if (each.believed) {
+      EXPECT_TRUE(WaitUntilCentred(desktop->table, each.frame))
+          << session().ClientRect(desktop->table);
+    } else {
+      EXPECT_FALSE(JumpsBackFrom(session(), desktop->table, before))
+          << session().ClientRect(desktop->table);
+    }
+  }
+}
+
+// A frame told only once the table shows places it by its outer frame at every device ratio:
+// the frame comes in the screen's pixels, the toolkit's places in its own.
+TEST_F(ToldFrames, AFrameToldAfterTheTableShowsPlacesItAtEveryRatio) {
+  for (const char* ratio : {"1", "1.5", "2"}) {
+    SCOPED_TRACE(ratio);
+    teller.reset();
+    desktop.reset();
+    Start(FrameTeller::Request::NotOffered, {}, {{}, {{"QT_SCALE_FACTOR", ratio}}});
+    ASSERT_TRUE(WaitUntilCentred(desktop->table, {})) << session().ClientRect(desktop->table);
+    teller->Tell(desktop->table, kSaneFrame);
+    EXPECT_TRUE(WaitUntilCentred(desktop->table, kSaneFrame))
+        << session().ClientRect(desktop->table);
   }
 }
 
