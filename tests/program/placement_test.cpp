@@ -169,26 +169,37 @@ INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                          [](const auto& info) { return NameOf(info.param); });
 
 // Moved low, the table takes the help page with it; the page would hang below the screen and is
-// moved up just enough to show all of it.
-TEST(PlacementUnderOpenbox, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEnough) {
-  TableOnDesktop desktop(WindowManager::Openbox);
+// moved up just enough to show all of it, by its outer frame: twm's frame is a window with a wide
+// X border of its own, which counts.
+class PlacementLow : public ::testing::TestWithParam<WindowManager> {};
+
+TEST_P(PlacementLow, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEnough) {
+  TableOnDesktop desktop(GetParam());
   ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
-  ASSERT_TRUE(desktop.WaitUntilActive(desktop.table));
-  const Rect before = desktop.session.OuterRect(desktop.table);
-  desktop.session.AskToMove(desktop.table, {before.x, before.y + 380});
+  const Rect before = desktop.session.ClientRect(desktop.table);
+  const Point low{before.x, before.y + 380};
+  desktop.session.MoveClient(desktop.table, low);
   ASSERT_TRUE(desktop.session.WaitUntil([&] {
-    return desktop.session.OuterRect(desktop.table).y == before.y + 380;
-  })) << desktop.session.OuterRect(desktop.table);
+    return desktop.session.ClientRect(desktop.table).TopLeft() == low;
+  })) << desktop.session.ClientRect(desktop.table);
+  ASSERT_TRUE(desktop.KeyboardToTable());
   const int table_top = desktop.session.OuterRect(desktop.table).y;
 
   const std::optional<XWindowId> page = desktop.OpenPage(kHelpTitle, XK_p);
   ASSERT_TRUE(page);
-  const Rect outer = desktop.session.OuterRect(*page);
   const int screen_height = desktop.session.Screen().height;
-  ASSERT_GT(table_top + kBelowTableTop + outer.height, screen_height) << "the page would fit";
-  EXPECT_EQ(outer.Bottom(), screen_height) << outer;
+  ASSERT_GT(table_top + kBelowTableTop + desktop.session.OuterRect(*page).height, screen_height)
+      << "the page would fit";
+  EXPECT_TRUE(desktop.session.WaitUntil([&] {
+    return desktop.session.OuterRect(*page).Bottom() == screen_height;
+  })) << desktop.session.OuterRect(*page);
+  const Rect outer = desktop.session.OuterRect(*page);
   EXPECT_EQ(outer.x, CentredPlace(desktop.session.Screen(), outer).x) << outer;
 }
+
+INSTANTIATE_TEST_SUITE_P(OnXvfb, PlacementLow,
+                         ::testing::Values(WindowManager::Openbox, WindowManager::Twm),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // At two device pixels to the logical one, the window manager's frame is counted in device
 // pixels and the table's layout in logical ones; the two must meet. Within one logical pixel,

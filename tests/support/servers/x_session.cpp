@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -50,6 +51,11 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint8_t>(value * 255 / top);
 }
 
+std::string TextOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // How each window manager is started, with a home and folders of its own.
 struct WindowManagerRun {
   std::vector<std::string> command;
@@ -73,7 +79,10 @@ WindowManagerRun RunOf(WindowManager window_manager) {
       // takes the keyboard at a moment of its own.
       return {{"fluxbox"}, {}, ".fluxbox/overlay", "background: none\n"};
     case WindowManager::Twm:
-      return {{"twm"}, {}, {}, {}};
+      // Debian's own configuration, whose fonts twm needs to start at all, with a frame border
+      // wide enough that a table placed without it stands visibly off its place: twm's own two
+      // pixels would be halved into the placing's slack.
+      return {{"twm"}, {}, ".twmrc", TextOf("/etc/X11/twm/system.twmrc") + "\nBorderWidth 8\n"};
     case WindowManager::I3:
       // A configuration of its own, so that it does not start its wizard to write one, and
       // without a bar, which would start programs of its own. The keyboard goes where the player
