@@ -51,10 +51,12 @@ std::vector<CardCode> KeptCards(const Hand& dealt, const std::array<bool, kTable
   return kept;
 }
 
-std::string CreditFact(const GameSession& table) {
+// The credits still to count are told only while a count-up runs: a win added at once leaves
+// its amount in PayoutPending, and NEW_GAME does not clear it.
+std::string CreditFact(const GameSession& table, CountUp count_up) {
   std::string fact =
       "credit " + std::to_string(table.CreditBalance) + ", bet " + std::to_string(table.BetAmount);
-  if (table.PayoutPending > 0) {
+  if (count_up == CountUp::Running && table.PayoutPending > 0) {
     fact += ", " + Count(table.PayoutPending, "credit", "credits") + " still to count";
   }
   return fact;
@@ -81,8 +83,7 @@ std::string TableAnnouncer::TakeMessage() {
   sentences_.clear();
   bet_sentence_.reset();
   settling_ = false;
-  if (news_in_message_) last_news_ = message;
-  news_in_message_ = false;
+  if (!message.empty()) last_said_ = message;
   return message;
 }
 
@@ -103,19 +104,16 @@ void TableAnnouncer::Say(std::string sentence, Settling settling) {
 
 void TableAnnouncer::RoundSetUp(std::int16_t bet, std::int64_t credit) {
   faces_shown_ = false;
-  news_in_message_ = true;
   Say("next round ready, " + BetAndCredit(bet, credit));
 }
 
 void TableAnnouncer::TableLocked() {
   faces_shown_ = false;
-  news_in_message_ = true;
   Say(kLocked);
 }
 
 // Quick changes of the bet are said once, as the last bet.
 void TableAnnouncer::BetChanged(std::int16_t bet, std::int64_t credit) {
-  news_in_message_ = true;
   if (bet_sentence_)
     sentences_.erase(sentences_.begin() + static_cast<std::ptrdiff_t>(*bet_sentence_));
   bet_sentence_ = sentences_.size();
@@ -128,22 +126,23 @@ void TableAnnouncer::HandDealt(const Hand& cards, HandResult made) {
   dealt_ = cards;
   held_.fill(false);
   outcome_ = SpokenDealtBanner(made);
-  news_in_message_ = true;
   Say(CardList(cards));
   if (!outcome_.empty()) Say(outcome_);
 }
 
+// A hold says what is held now as well: a screen reader cuts its speech at every key, and a
+// player who holds three cards in a burst hears the last message alone.
 void TableAnnouncer::HoldChanged(int slot, CardCode card, HoldMark held) {
   held_[static_cast<std::size_t>(slot)] = held == HoldMark::Held;
-  news_in_message_ = true;
-  Say(CardName(card) + (held == HoldMark::Held ? ", held" : ", not held"));
+  const std::vector<CardCode> holding = KeptCards(dealt_, held_);
+  Say(CardName(card) + (held == HoldMark::Held ? ", held; " : ", not held; ") +
+      (holding.empty() ? "holding nothing" : "holding " + CardList(holding)));
 }
 
 // The draw names the cards kept and those it brought, and what the final hand won: a player
 // whose screen reader cut the words of a hold still learns what was held.
 void TableAnnouncer::HandDrawn(const std::vector<CardCode>& drawn, HandResult made,
                                std::int32_t win) {
-  news_in_message_ = true;
   if (drawn.empty()) {
     Say("kept all five cards");
   } else {
@@ -158,44 +157,42 @@ void TableAnnouncer::HandDrawn(const std::vector<CardCode>& drawn, HandResult ma
 
 // The start tells how long the wait will be, and a long one how to be spared it.
 void TableAnnouncer::CountUpStarted(std::int32_t win) {
+  count_up_ = CountUp::Running;
   counted_since_told_ = 0;
   const std::int32_t seconds = (win + kCreditsPerSecond - 1) / kCreditsPerSecond;
   std::string sentence = "counting up " + Count(win, "credit", "credits") + ", about " +
                          Count(seconds, "second", "seconds");
   if (win >= kCreditsBetweenProgress) sentence += ", Count_OFF adds wins at once";
-  news_in_message_ = true;
   Say(std::move(sentence));
 }
 
 void TableAnnouncer::CreditCounted(std::int64_t credit, std::int32_t still_to_count) {
   if (++counted_since_told_ < kCreditsBetweenProgress || still_to_count == 0) return;
   counted_since_told_ = 0;
-  news_in_message_ = true;
   Say("credit " + std::to_string(credit) + ", " + std::to_string(still_to_count) + " to count");
 }
 
+void TableAnnouncer::CountUpEnded(std::int64_t /*credit*/) { count_up_ = CountUp::Stopped; }
+
 // A win is said once more with the credit it brought at the end of its count-up.
 void TableAnnouncer::RoundSettled(std::int32_t win, std::int64_t credit) {
-  news_in_message_ = true;
   if (win > 0) Say("credit " + std::to_string(credit));
 }
 
 // While a count-up runs, DRAW stays off and no new game can begin yet: only the money is new.
 void TableAnnouncer::NewGame(std::int16_t bet, std::int64_t credit, CountUp count_up) {
-  news_in_message_ = true;
   Say(count_up == CountUp::Stopped ? "new game, " + BetAndCredit(bet, credit)
                                    : BetAndCredit(bet, credit));
 }
 
 void TableAnnouncer::OptionChanged(MenuItem item, Switch on) {
-  news_in_message_ = true;
   Say(std::string(NameOf(item)) + (on == Switch::On ? " checked" : " not checked"));
 }
 
 void TableAnnouncer::FactAsked(Fact fact, const GameSession& table) {
   switch (fact) {
     case Fact::CreditAndBet:
-      Say(Locked(table) ? kLocked : CreditFact(table));
+      Say(Locked(table) ? kLocked : CreditFact(table, count_up_));
       return;
     case Fact::Hand:
       Say(Locked(table) ? kLocked : HandFact(table));
@@ -204,7 +201,7 @@ void TableAnnouncer::FactAsked(Fact fact, const GameSession& table) {
       Say(PaytableFact(table));
       return;
     case Fact::LastMessage:
-      Say(last_news_.empty() ? "nothing said yet" : last_news_);
+      Say(last_said_.empty() ? "nothing said yet" : last_said_);
       return;
   }
 }

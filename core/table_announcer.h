@@ -35,6 +35,8 @@ class TableAnnouncer final : public GameListener {
   // One message for everything heard since the last call, empty when nothing worth saying
   // happened; the next message starts afresh.
   std::string TakeMessage();
+  // Words of the table's own that no event of the game brought, said as its news is.
+  void SayOwnWords(std::string words) { Say(std::move(words)); }
 
   void RoundSetUp(std::int16_t bet, std::int64_t credit) override;
   void TableLocked() override;
@@ -44,6 +46,7 @@ class TableAnnouncer final : public GameListener {
   void HandDrawn(const std::vector<CardCode>& drawn, HandResult made, std::int32_t win) override;
   void CountUpStarted(std::int32_t win) override;
   void CreditCounted(std::int64_t credit, std::int32_t still_to_count) override;
+  void CountUpEnded(std::int64_t credit) override;
   void RoundSettled(std::int32_t win, std::int64_t credit) override;
   void NewGame(std::int16_t bet, std::int64_t credit, CountUp count_up) override;
   void OptionChanged(MenuItem item, Switch on) override;
@@ -59,15 +62,16 @@ class TableAnnouncer final : public GameListener {
   std::optional<std::size_t> bet_sentence_;
   // The message waits for the bet to settle.
   bool settling_ = false;
-  // The last message that told of the table's events, for a player who asks for it again.
-  std::string last_news_;
-  bool news_in_message_ = false;
+  // The last message taken, news or an answer, for a player who asks for it again.
+  std::string last_said_;
   // Whether the table shows the faces of a hand, and what that hand made as the banner says it.
   bool faces_shown_ = false;
   std::string outcome_;
   // The hand dealt and the places held since, for the cards a draw kept.
   Hand dealt_{};
   std::array<bool, kTableSlots> held_{};
+  // Whether a count-up runs, the only time credits are still to count.
+  CountUp count_up_ = CountUp::Stopped;
   // Credits counted since the count-up began or last told how far it had come.
   std::int32_t counted_since_told_ = 0;
 };

@@ -27,7 +27,10 @@ ScreenReaderNews::~ScreenReaderNews() {
   events_.Forget(announcer_);
 }
 
-void ScreenReaderNews::Say(const QString& message) { notice_.Say(message, Urgency::Polite); }
+// Through the announcer, so that R says them again.
+void ScreenReaderNews::Say(const QString& message) {
+  announcer_.SayOwnWords(message.toStdString());
+}
 
 // The announcer tells of its first words and of a bet still settling; the rest of the event
 // adds to the same message, and each call starts the wait afresh.

@@ -94,11 +94,27 @@ TEST_F(AnnouncedGame, SaysTheFiveCardsDealtInOrderAndTheHandTheyMake) {
   }
 }
 
-TEST_F(AnnouncedGame, SaysTheCardAndWhetherItIsHeldAfterEachPress) {
+// Each press also says every card held now, in the order of their places, so that the last
+// message of a quick burst of holds tells them all.
+TEST_F(AnnouncedGame, SaysTheCardWhetherItIsHeldAndWhatIsHeldNowAfterEachPress) {
   ClickDrawPicking({0, 22, 37, 47, 51});
-  EXPECT_EQ(Press(1), "ten of diamonds, held");
-  EXPECT_EQ(Press(4), "king of spades, held");
-  EXPECT_EQ(Press(1), "ten of diamonds, not held");
+  EXPECT_EQ(Press(4), "king of spades, held; holding king of spades");
+  EXPECT_EQ(Press(1), "ten of diamonds, held; holding ten of diamonds, king of spades");
+  EXPECT_EQ(Press(0), "ace of clubs, held; holding ace of clubs, ten of diamonds, king of spades");
+  EXPECT_EQ(Press(1), "ten of diamonds, not held; holding ace of clubs, king of spades");
+  EXPECT_EQ(Press(0), "ace of clubs, not held; holding king of spades");
+  EXPECT_EQ(Press(4), "king of spades, not held; holding nothing");
+}
+
+// A hold of the next hand starts from nothing held, whatever the last hand held.
+TEST_F(AnnouncedGame, SaysOnlyTheHoldsOfTheHandOnTheTable) {
+  ClickDrawPicking({0, 22, 37, 47, 51});
+  Press(0);
+  Press(1);
+  ClickDrawPicking({1, 16, 31});
+  ClickDraw();
+  ClickDrawPicking({2, 17, 32, 47, 11});
+  EXPECT_EQ(Press(2), "seven of hearts, held; holding seven of hearts");
 }
 
 TEST_F(AnnouncedGame, SaysNothingOfAPressThatHoldsNothing) {
@@ -290,13 +306,11 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
       {"before the deal", Fact::Paytable,
        "paytable at bet 2: royal flush 10000, straight flush 2000, four of a kind 800, full house "
        "140, flush 100, straight 50, three of a kind 10, two pair 4, one pair 0"},
-      {"before the deal", Fact::LastMessage, "bet 2, credit 48"},
   };
   const std::vector<FactCase> after_a_hold = {
       {"after a hold", Fact::Hand,
        "ace of clubs held, ace of diamonds not held, five of clubs not held, nine of hearts not "
        "held, king of spades not held. one pair"},
-      {"after a hold", Fact::LastMessage, "ace of clubs, held"},
   };
   const std::vector<FactCase> after_the_draw = {
       {"after the draw", Fact::Hand,
@@ -326,14 +340,59 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   ask(counting_up);
 }
 
-// The fact asked for is said, but R still repeats the news.
-TEST_F(AnnouncedGame, RepeatsTheLastNewsAfterAFactAndSaysWhenThereIsNone) {
+// R repeats whatever the table said last, news or the answer to a key, and again at once.
+TEST_F(AnnouncedGame, RepeatsTheLastMessageWhetherNewsOrAnAnswerAndSaysWhenThereIsNone) {
   EXPECT_EQ(Asked(Fact::LastMessage), "nothing said yet");
   game.betup_Click();
+  EXPECT_EQ(Said(), "bet 2, credit 48");
+  EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
+  std::string answer;
+  for (Fact fact : {Fact::CreditAndBet, Fact::Hand, Fact::Paytable}) {
+    SCOPED_TRACE(NameOf(fact));
+    answer = Asked(fact);
+    ASSERT_NE(answer, "");
+    EXPECT_EQ(Asked(Fact::LastMessage), answer);
+    EXPECT_EQ(Asked(Fact::LastMessage), answer);
+  }
+  // A message with nothing in it was not said, and R passes over it.
+  game.tvv_Timer();
+  EXPECT_EQ(Said(), "");
+  EXPECT_EQ(Asked(Fact::LastMessage), answer);
+  ClickDrawPicking({0, 22, 37, 47, 51});
+  EXPECT_EQ(Asked(Fact::LastMessage),
+            "ace of clubs, ten of diamonds, queen of hearts, nine of spades, king of spades");
+  // Words of the window's own, as a locked table says them.
+  announcer.SayOwnWords("the table is locked");
+  EXPECT_EQ(Said(), "the table is locked");
+  EXPECT_EQ(Asked(Fact::LastMessage), "the table is locked");
+}
+
+// A win added at once leaves nothing to count, neither right after it nor after NEW_GAME, nor
+// after a count-up has ended; a count-up that runs across NEW_GAME is still counting.
+TEST_F(AnnouncedGame, TellsCreditsStillToCountOnlyWhileACountUpRuns) {
+  game.Count_OFF_Click();
+  PlayToTwoPair();
+  ClickDraw();
+  EXPECT_EQ(Asked(Fact::CreditAndBet), "credit 50, bet 1");
+  game.MENU_NEW_Click();
   Said();
-  Asked(Fact::CreditAndBet);
-  EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
-  EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
+  EXPECT_EQ(Asked(Fact::CreditAndBet), "credit 49, bet 1");
+  game.Count_OFF_Click();
+  Said();
+  PlayToTwoPair();
+  ClickDraw();
+  game.Timer1_Timer();
+  Said();
+  game.MENU_NEW_Click();
+  Said();
+  EXPECT_EQ(Asked(Fact::CreditAndBet), "credit 49, bet 1, 1 credit still to count");
+  CountUp();
+  EXPECT_EQ(Asked(Fact::CreditAndBet), "credit 49, bet 1");
+  game.Count_OFF_Click();
+  Said();
+  PlayToTwoPair();
+  ClickDraw();
+  EXPECT_EQ(Asked(Fact::CreditAndBet), "credit 50, bet 1");
 }
 
 TEST_F(AnnouncedGame, AnswersTheCreditAndTheHandOfALockedTableWithTheWayToANewGame) {

@@ -72,6 +72,22 @@ TEST_F(HeardAtSpeakingPace, ThreeHoldsWithinThreeHundredMillisecondsOfTheDealThe
             std::vector(hand.begin(), hand.begin() + 3));
 }
 
+// Orca keeps only the last message of a quick burst of holds, and that one names all three.
+TEST_F(HeardAtSpeakingPace, HoldsOfTheFirstThirdAndFifthCardsAHundredAndTwentyMillisecondsApart) {
+  const std::size_t deal = orca->Spoken().size();
+  const std::regex five(kCard + "(, " + kCard + "){4}");
+  session.PressKey(XK_space);
+  ASSERT_TRUE(HeardSince(deal, five)) << SaidSince(deal);
+  const std::vector<std::string> cards = CardsIn(FirstMatch(SaidSince(deal), five));
+  const std::size_t mark = orca->Spoken().size();
+  PressThenWait(session, XK_1, 120ms);
+  PressThenWait(session, XK_3, 120ms);
+  session.PressKey(XK_5);
+  EXPECT_TRUE(HeardSince(mark, std::regex(cards[4] + ", held; holding " + cards[0] + ", " +
+                                          cards[2] + ", " + cards[4])))
+      << SaidSince(mark);
+}
+
 // From bet 1 the ninth press makes bet 10 and the tenth changes nothing, but Orca cuts its
 // speech for it all the same.
 TEST_F(HeardAtSpeakingPace, TenPressesOfBetUpAHundredAndFiftyMillisecondsApartEndOnTheLastBet) {
@@ -97,13 +113,17 @@ class AskedOfOrca : public HeardByOrca {
 
 TEST_F(AskedOfOrca, TheCreditTheHandThePaytableAndTheLastMessageAfterTheFirstDeal) {
   ASSERT_TRUE(Hears(XK_space, std::regex(kCard + "(, " + kCard + "){4}")));
-  ASSERT_TRUE(Hears(XK_2, std::regex(kCard + ", held")));
+  ASSERT_TRUE(Hears(XK_2, std::regex("(" + kCard + "), held; holding \\1")));
+  EXPECT_TRUE(Hears(XK_r, std::regex("(" + kCard + "), held; holding \\1")));
   EXPECT_TRUE(Hears(XK_c, std::regex("credit 49, bet 1")));
   EXPECT_TRUE(Hears(XK_h, std::regex(kCard + " not held, " + kCard + " held, " + kCard +
                                      " not held, " + kCard + " not held, " + kCard + " not held")));
-  EXPECT_TRUE(Hears(XK_p, std::regex("paytable at bet 1: royal flush 5000, straight flush 1000, "
-                                     "four of a kind 400, .*, two pair 2, one pair 0")));
-  EXPECT_TRUE(Hears(XK_r, std::regex(kCard + ", held")));
+  const std::regex paytable(
+      "paytable at bet 1: royal flush 5000, straight flush 1000, four of a kind 400, .*, two pair "
+      "2, one pair 0");
+  EXPECT_TRUE(Hears(XK_p, paytable));
+  // R says the last thing the table said, the answer to P here.
+  EXPECT_TRUE(Hears(XK_r, paytable));
 }
 
 // A win of 20 or more, played for at bet 10, holding every card whose rank comes twice or more.

@@ -122,16 +122,16 @@ class PlayedByEar : public HeardByOrca {
     session.PressKey(key, modifiers);
     return HearSince(mark, words);
   }
-  // The table's news, which R says again.
-  std::string HearNewsSince(std::size_t mark, const std::string& words) {
+  // What the table itself says, its news or an answer to a key, which R says again.
+  std::string HearTableSince(std::size_t mark, const std::string& words) {
     const std::string news = HearSince(mark, words);
-    if (!news.empty()) last_news_ = news;
+    if (!news.empty()) last_said_ = news;
     return news;
   }
-  std::string HearNewsAfter(unsigned long key, const std::string& words) {
+  std::string HearTableAfter(unsigned long key, const std::string& words) {
     const std::size_t mark = orca->Spoken().size();
     session.PressKey(key);
-    return HearNewsSince(mark, words);
+    return HearTableSince(mark, words);
   }
 
   // From DRAW to BET UP, pressed at a player's pace until the bet is 10 or the credit gone, the
@@ -141,7 +141,7 @@ class PlayedByEar : public HeardByOrca {
     const std::size_t mark = orca->Spoken().size();
     PressThenWait(session, XK_Tab, 150ms);
     for (int press = 1; press < kHighestBet; ++press) PressThenWait(session, XK_space, 150ms);
-    const std::string bet = HearNewsSince(mark, "bet (10, credit [0-9]+|[0-9]+, credit 0)\\b");
+    const std::string bet = HearTableSince(mark, "bet (10, credit [0-9]+|[0-9]+, credit 0)\\b");
     ASSERT_NE(bet, "");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(bet, parts, std::regex("bet ([0-9]+), credit ([0-9]+)")));
@@ -160,7 +160,8 @@ class PlayedByEar : public HeardByOrca {
     ASSERT_EQ(cards_.size(), 5u) << dealt;
     held_.fill(false);
     dealt_hand_ = HandOf(cards_);
-    ASSERT_NE(HearNewsSince(mark, dealt + (dealt_hand_.empty() ? "" : "\\.\\s+" + dealt_hand_)), "")
+    ASSERT_NE(HearTableSince(mark, dealt + (dealt_hand_.empty() ? "" : "\\.\\s+" + dealt_hand_)),
+              "")
         << "the table names a hand only where the player reads one";
   }
 
@@ -175,12 +176,21 @@ class PlayedByEar : public HeardByOrca {
     }
     return places;
   }
-  // Each hold heard before the next key.
+  // Each hold heard before the next key, with every card held so far.
   void HoldHearingEachHold() {
     for (std::size_t place : PlacesWorthKeeping()) {
-      ASSERT_NE(HearNewsAfter(XK_1 + place, cards_[place] + ", held"), "");
       held_[place] = true;
+      ASSERT_NE(HearTableAfter(XK_1 + place, cards_[place] + ", held; holding " + Joined(Held())),
+                "");
     }
+  }
+  // The cards held, in the order of their places.
+  std::vector<std::string> Held() const {
+    std::vector<std::string> held;
+    for (std::size_t place = 0; place < cards_.size(); ++place) {
+      if (held_[place]) held.push_back(cards_[place]);
+    }
+    return held;
   }
   // At a player's pace: the holds' words cut one another short, and the draw says what was kept.
   void HoldAtAPlayersPace() {
@@ -193,17 +203,14 @@ class PlayedByEar : public HeardByOrca {
   // DRAW draws: it says it kept the cards held and brought new ones to the other places, and
   // the outcome is what the player reads in the final hand, paid as the paytable said.
   void HearTheDraw() {
-    std::vector<std::string> kept;
-    for (std::size_t place = 0; place < cards_.size(); ++place) {
-      if (held_[place]) kept.push_back(cards_[place]);
-    }
+    const std::vector<std::string> kept = Held();
     const std::size_t new_cards = cards_.size() - kept.size();
     const std::string words = new_cards == 0
                                   ? "kept all five cards\\.\\s+" + kOutcome
                                   : "kept " + (kept.empty() ? "none" : Joined(kept)) +
                                         "\\.\\s+drew (" + kCard + "(, " + kCard + "){" +
                                         std::to_string(new_cards - 1) + "})\\.\\s+" + kOutcome;
-    const std::string drawn = HearNewsAfter(XK_space, words);
+    const std::string drawn = HearTableAfter(XK_space, words);
     ASSERT_NE(drawn, "");
     const std::vector<std::string> brought = CardsIn(drawn.substr(drawn.find(". ")));
     ASSERT_EQ(brought.size(), new_cards) << drawn;
@@ -222,8 +229,8 @@ class PlayedByEar : public HeardByOrca {
   // bet 1 for one more credit, or a locked table once none is left.
   void HearTheRoundEnd(std::size_t mark) {
     const std::string end =
-        HearNewsSince(mark, "(credit [0-9]+\\.\\s+)?(next round ready, bet 1, credit [0-9]+|" +
-                                kLockedTable + ")");
+        HearTableSince(mark, "(credit [0-9]+\\.\\s+)?(next round ready, bet 1, credit [0-9]+|" +
+                                 kLockedTable + ")");
     const std::int64_t credit = credit_ + win_;
     const std::string won = win_ > 0 ? "credit " + std::to_string(credit) + ". " : "";
     if (credit == 0) {
@@ -249,10 +256,11 @@ class PlayedByEar : public HeardByOrca {
     session.PressKey(XK_space);
     const std::string seconds =
         std::to_string((win_ + kCreditsCountedASecond - 1) / kCreditsCountedASecond);
-    EXPECT_NE(HearNewsSince(mark, "counting up " + std::to_string(win_) + " credits, about " +
-                                      seconds + " seconds"),
+    EXPECT_NE(HearTableSince(mark, "counting up " + std::to_string(win_) + " credits, about " +
+                                       seconds + " seconds"),
               "");
-    const std::string asked = HearAfter(XK_c, "credit [0-9]+, bet [0-9]+, [0-9]+ credits? still");
+    const std::string asked =
+        HearTableAfter(XK_c, "credit [0-9]+, bet [0-9]+, [0-9]+ credits? still");
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(
         asked, parts, std::regex("credit ([0-9]+), bet ([0-9]+), ([0-9]+) credits? still")))
@@ -272,7 +280,7 @@ class PlayedByEar : public HeardByOrca {
 
   // C, H, P and R: each answer agrees with what the player heard before.
   void AskTheCredit() {
-    EXPECT_EQ(HearAfter(XK_c, "credit [0-9]+, bet [0-9]+"),
+    EXPECT_EQ(HearTableAfter(XK_c, "credit [0-9]+, bet [0-9]+"),
               "credit " + std::to_string(credit_) + ", bet " + std::to_string(bet_));
   }
   void AskTheHand() {
@@ -280,13 +288,13 @@ class PlayedByEar : public HeardByOrca {
     for (std::size_t place = 0; place < cards_.size(); ++place) {
       places.push_back(cards_[place] + (held_[place] ? " held" : " not held"));
     }
-    EXPECT_EQ(HearAfter(XK_h, kHandFact),
+    EXPECT_EQ(HearTableAfter(XK_h, kHandFact),
               Joined(places) + ". " + (dealt_hand_.empty() ? "no hand" : dealt_hand_));
   }
   // The paytable's rows at the current bet, kept to judge every win by.
   void AskThePaytable() {
-    const std::string rows =
-        HearAfter(XK_p, "paytable at bet [0-9]+: (" + kHand + " [0-9]+, ){8}" + kHand + " [0-9]+");
+    const std::string rows = HearTableAfter(
+        XK_p, "paytable at bet [0-9]+: (" + kHand + " [0-9]+, ){8}" + kHand + " [0-9]+");
     std::smatch bet;
     ASSERT_TRUE(std::regex_search(rows, bet, std::regex("^paytable at bet ([0-9]+)"))) << rows;
     paytable_bet_ = std::stoi(bet[1]);
@@ -302,9 +310,9 @@ class PlayedByEar : public HeardByOrca {
     const std::size_t mark = orca->Spoken().size();
     session.PressKey(XK_r);
     EXPECT_TRUE(orca->WaitToHear([&](const std::string&) {
-      return Squeezed(SaidSince(mark)).find(last_news_) != std::string::npos;
+      return Squeezed(SaidSince(mark)).find(last_said_) != std::string::npos;
     })) << "R, after \""
-        << last_news_ << "\": " << SaidSince(mark);
+        << last_said_ << "\": " << SaidSince(mark);
   }
 
   // An option of the OPT menu, chosen by the keyboard (Alt+O, then the arrows to it and Return),
@@ -314,7 +322,7 @@ class PlayedByEar : public HeardByOrca {
     ASSERT_TRUE(OpenMenu(XK_o));
     for (int down = 0; down < downs; ++down) session.PressKey(XK_Down);
     session.PressKey(XK_Return);
-    EXPECT_NE(HearNewsSince(mark, option + " checked"), "");
+    EXPECT_NE(HearTableSince(mark, option + " checked"), "");
   }
 
   // A page of the HELP menu, opened by its keys, is read whole as it opens, in English only; its
@@ -344,7 +352,7 @@ class PlayedByEar : public HeardByOrca {
     const std::size_t mark = orca->Spoken().size();
     ASSERT_TRUE(OpenMenu(XK_g));
     session.PressKey(XK_n);
-    const std::string news = HearNewsSince(mark, "new game, bet 1, credit [0-9]+");
+    const std::string news = HearTableSince(mark, "new game, bet 1, credit [0-9]+");
     ASSERT_NE(news, "");
     credit_ = std::stoll(news.substr(news.rfind(' ') + 1));
     bet_ = 1;
@@ -359,7 +367,7 @@ class PlayedByEar : public HeardByOrca {
   int win_ = 0;
   std::map<std::string, int> paytable_;
   int paytable_bet_ = 0;
-  std::string last_news_;
+  std::string last_said_;
 };
 
 TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
@@ -370,6 +378,7 @@ TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
   ASSERT_NO_FATAL_FAILURE(AskThePaytable());
   ASSERT_NO_FATAL_FAILURE(HoldHearingEachHold());
   AskTheHand();
+  AskTheLastMessage();
   ASSERT_NO_FATAL_FAILURE(HearTheDraw());
   ASSERT_GE(win_, 20) << "dealt by " << kDealtAt << ", the first round wins 50";
   ASSERT_NO_FATAL_FAILURE(CollectCountingUp());
@@ -396,10 +405,11 @@ TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
   ASSERT_EQ(credit_, 0) << "the credits last beyond " << kMostRounds << " rounds";
 
   // The locked table keeps the keyboard and says why it does not deal, and a new game deals.
-  EXPECT_NE(HearAfter(XK_space,
-                      "the table is locked, no credits left\\.\\s+For a new game "
-                      "choose NEW_GAME"),
+  EXPECT_NE(HearTableAfter(XK_space,
+                           "the table is locked, no credits left\\.\\s+For a new game "
+                           "choose NEW_GAME"),
             "");
+  AskTheLastMessage();
   EXPECT_EQ(HearAfter(XK_c, kLockedTable), kLockedTable);
   ASSERT_NO_FATAL_FAILURE(ChooseNewGame());
   AskTheCredit();

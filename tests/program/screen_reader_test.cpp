@@ -99,8 +99,8 @@ TEST_F(HeardOnTheBus, TellsTheBetTheDealAHoldTheDrawAndTheNextRound) {
   const std::string deal = NoticeAfter(XK_space);
   EXPECT_TRUE(Matches(deal, kDeal)) << deal;
   const std::string first_card = deal.substr(0, deal.find(','));
-  EXPECT_EQ(NoticeAfter(XK_1), first_card + ", held");
-  EXPECT_EQ(NoticeAfter(XK_1), first_card + ", not held");
+  EXPECT_EQ(NoticeAfter(XK_1), first_card + ", held; holding " + first_card);
+  EXPECT_EQ(NoticeAfter(XK_1), first_card + ", not held; holding nothing");
   NoticeAfter(XK_1);
   const std::string draw = NoticeAfter(XK_space);
   EXPECT_TRUE(Matches(draw, kDraw)) << draw;
@@ -158,7 +158,7 @@ TEST_F(HeardFromOrca, SpeaksTheBetACardAHoldAndTheOutcomeOfADraw) {
   EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + "bet 2, credit 48")));
   EXPECT_TRUE(Hears(XK_Tab, std::regex("DRAW" + kButton), {XK_Shift_L}));
   EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + kCard)));
-  EXPECT_TRUE(Hears(XK_1, std::regex(kCard + ", held")));
+  EXPECT_TRUE(Hears(XK_1, std::regex(kCard + ", held; holding " + kCard)));
   EXPECT_TRUE(Hears(XK_space, std::regex(kNotice + "kept .*(no win|win [0-9]+)")));
   // Announcements come without a word of noise before them.
   if (kQtAnnounces) {

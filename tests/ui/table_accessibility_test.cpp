@@ -346,9 +346,9 @@ TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
             Names{AtOnce("ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of "
                          "spades. one pair")});
   QTest::mousePress(&Card(0), Qt::LeftButton);
-  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held"});
+  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held; holding ace of clubs"});
   Act(Card(1), QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held"});
+  EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held; holding ace of clubs, ace of diamonds"});
   ScriptPicks({17, 30, 7});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(),
@@ -586,6 +586,23 @@ TEST_F(SpokenTable, SaysNoJapaneseCharacterInAnyMessageOrName) {
             [&](QDialog& page) { CollectSpoken(Accessible(page), said); });
   ASSERT_GT(said.size(), 100u);
   for (const std::string& text : said) EXPECT_FALSE(HoldsJapanese(text)) << text;
+}
+
+// The locked table's answer to Space is the window's own, not an event of the game; R says it
+// again all the same, and again after C.
+TEST_F(SpokenTable, RepeatsWithRTheLockedTablesAnswerToAKeyAsWellAsTheNews) {
+  LoseEveryCredit();
+  NoticesHeard();
+  QTest::keyClick(window.centralWidget(), Qt::Key_Space);
+  const Names locked = NoticesHeard();
+  ASSERT_EQ(locked.size(), 1u);
+  EXPECT_NE(locked[0].find("locked"), std::string::npos) << locked[0];
+  QTest::keyClick(window.centralWidget(), Qt::Key_R);
+  EXPECT_EQ(NoticesHeard(), locked);
+  QTest::keyClick(window.centralWidget(), Qt::Key_C);
+  const Names credit = NoticesHeard();
+  QTest::keyClick(window.centralWidget(), Qt::Key_R);
+  EXPECT_EQ(NoticesHeard(), credit);
 }
 
 TEST_F(SpokenTable, OffersTheVersionPageWholeAsItOpens) {
