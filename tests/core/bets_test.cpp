@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/paytable_calls.h"
 #include "tests/support/game/recording_view.h"
 
 namespace vortane {
@@ -47,15 +48,6 @@ struct BetCase {
   std::vector<std::string> calls;
 };
 
-const std::vector<std::string> kPaytableAtBet2 = {
-    "ShowPayAmount(0,10000)", "ShowPayAmount(1,2000)", "ShowPayAmount(2,800)",
-    "ShowPayAmount(3,140)",   "ShowPayAmount(4,100)",  "ShowPayAmount(5,50)",
-    "ShowPayAmount(6,10)",    "ShowPayAmount(7,4)",    "ShowPayAmount(8,0)"};
-const std::vector<std::string> kPaytableAtBet1 = {
-    "ShowPayAmount(0,5000)", "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
-    "ShowPayAmount(3,70)",   "ShowPayAmount(4,50)",   "ShowPayAmount(5,25)",
-    "ShowPayAmount(6,5)",    "ShowPayAmount(7,2)",    "ShowPayAmount(8,0)"};
-
 std::vector<std::string> Join(std::vector<std::string> head, const std::vector<std::string>& mid,
                               const std::vector<std::string>& tail) {
   head.insert(head.end(), mid.begin(), mid.end());
@@ -66,7 +58,7 @@ std::vector<std::string> Join(std::vector<std::string> head, const std::vector<s
 TEST_F(BetsTest, BetButtonsMoveSingleCreditsAndSetBetDownsState) {
   const BetCase cases[] = {
       {"raise from 1", 49, 1, &Bets::BetUp, 48, 2,
-       Join({"ShowCredit(48)", "ShowBet(2)"}, kPaytableAtBet2, {"EnableButton(BETDOWN,on)"})},
+       testing::AroundPaytable({"ShowCredit(48)", "ShowBet(2)"}, 2, {"EnableButton(BETDOWN,on)"})},
       {"raise at 10 stops at once", 40, 10, &Bets::BetUp, 40, 10, {}},
       {"raise with an empty balance at bet 1",
        0,
@@ -83,9 +75,9 @@ TEST_F(BetsTest, BetButtonsMoveSingleCreditsAndSetBetDownsState) {
        3,
        {"EnableButton(BETDOWN,on)"}},
       {"lower at 2", 10, 2, &Bets::BetDown, 11, 1,
-       Join({"ShowCredit(11)", "ShowBet(1)"}, kPaytableAtBet1, {"EnableButton(BETDOWN,off)"})},
+       testing::AroundPaytable({"ShowCredit(11)", "ShowBet(1)"}, 1, {"EnableButton(BETDOWN,off)"})},
       {"lower at 3 keeps BET DOWN as it is", 10, 3, &Bets::BetDown, 11, 2,
-       Join({"ShowCredit(11)", "ShowBet(2)"}, kPaytableAtBet2, {})},
+       testing::AroundPaytable({"ShowCredit(11)", "ShowBet(2)"}, 2, {})},
       {"lower at 1 moves nothing", 10, 1, &Bets::BetDown, 10, 1, {"EnableButton(BETDOWN,off)"}},
   };
   for (const BetCase& c : cases) {
@@ -124,9 +116,9 @@ TEST_F(BetsTest, NewGameSetsTheBalanceRatherThanAddingToIt) {
     EXPECT_EQ(session.CreditBalance, 49);
     EXPECT_EQ(session.BetAmount, 1);
     EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
-    EXPECT_EQ(view.log(),
-              Join(Join({"ShowCredit(49)", "ShowBet(1)"}, c.opening, {"EnableButton(BETDOWN,off)"}),
-                   kPaytableAtBet1, {}));
+    EXPECT_EQ(view.log(), testing::AroundPaytable(Join({"ShowCredit(49)", "ShowBet(1)"}, c.opening,
+                                                       {"EnableButton(BETDOWN,off)"}),
+                                                  1, {}));
   }
 }
 

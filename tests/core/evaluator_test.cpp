@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <string>
 
 #include "tests/support/game/recording_view.h"
+#include "tests/support/game/test_hands.h"
 
 namespace vortane {
 namespace {
@@ -60,10 +62,12 @@ void ForEveryHand(Visit visit) {
 }
 
 TEST(Classify, CountsOverEveryPossibleHandAreThoseOfPoker) {
-  std::array<int, 10> counts{};
-  ForEveryHand([&](const Hand& hand) { ++counts[static_cast<int>(Classify(hand))]; });
-  const std::array<int, 10> expected = {1302540, 4,     36,    624,    3744,
-                                        5108,    10200, 54912, 123552, 1098240};
+  std::map<HandResult, int> counts;
+  ForEveryHand([&](const Hand& hand) { ++counts[Classify(hand)]; });
+  const std::map<HandResult, int> expected = {
+      {R::NoHand, 1302540}, {R::RoyalFlush, 4},   {R::StraightFlush, 36}, {R::FourOfAKind, 624},
+      {R::FullHouse, 3744}, {R::Flush, 5108},     {R::Straight, 10200},   {R::ThreeOfAKind, 54912},
+      {R::TwoPair, 123552}, {R::OnePair, 1098240}};
   EXPECT_EQ(counts, expected);
 }
 
@@ -107,12 +111,13 @@ class Banner : public ::testing::Test {
 };
 
 TEST_F(Banner, AnnouncesByPhaseResultAndBet) {
-  constexpr Hand kOnePair = {1, 14, 30, 47, 10};
-  constexpr Hand kStraight = {8, 22, 36, 50, 12};
-  constexpr Hand kNoHand = {0, 15, 30, 45, 8};
-  constexpr Hand kTwoPair = {1, 14, 34, 47, 0};
-  constexpr Hand kFullHouse = {12, 25, 38, 42, 3};
-  constexpr Hand kRoyal = {35, 36, 37, 38, 26};
+  using testing::HandThatMakes;
+  constexpr Hand kOnePair = HandThatMakes(HandResult::OnePair).cards;
+  constexpr Hand kStraight = HandThatMakes(HandResult::Straight).cards;
+  constexpr Hand kNoHand = HandThatMakes(HandResult::NoHand).cards;
+  constexpr Hand kTwoPair = HandThatMakes(HandResult::TwoPair).cards;
+  constexpr Hand kFullHouse = HandThatMakes(HandResult::FullHouse).cards;
+  constexpr Hand kRoyal = HandThatMakes(HandResult::RoyalFlush).cards;
   constexpr auto kDeal = RoundPhase::PhaseBetting;
   constexpr auto kDraw = RoundPhase::PhaseHolding;
   const struct {

@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/paytable_calls.h"
+#include "tests/support/game/test_hands.h"
 
 namespace vortane {
 namespace {
 
 // Hands by their codes; see the card layout: suit = code / 13, rank = code % 13.
-const std::vector<CardCode> kNoHand = {0, 15, 30, 45, 8};        // A 3 5 7 9, mixed suits
-const std::vector<CardCode> kNoHandToo = {1, 16, 31, 46, 9};     // 2 4 6 8 10
-const std::vector<CardCode> kOnePair = {1, 14, 30, 47, 10};      // 2 2 5 9 J
-const std::vector<CardCode> kTwoPair = {1, 14, 34, 47, 0};       // 2 2 9 9 A
-const std::vector<CardCode> kRoyalFlush = {35, 36, 37, 38, 26};  // 10..A of hearts
+using testing::CardsOf;
+using testing::HandThatMakes;
+
+const std::vector<CardCode> kNoHand = CardsOf(HandThatMakes(HandResult::NoHand));
+const std::vector<CardCode> kNoHandToo = {1, 16, 31, 46, 9};  // 2 4 6 8 10
+// A hand that pays nothing though it makes a hand, one that pays the least, and the most.
+const std::vector<CardCode> kOnePair = CardsOf(HandThatMakes(HandResult::OnePair));
+const std::vector<CardCode> kTwoPair = CardsOf(HandThatMakes(HandResult::TwoPair));
+const std::vector<CardCode> kRoyalFlush = CardsOf(HandThatMakes(HandResult::RoyalFlush));
 // Dealt before a draw of any of the hands above: it shares no card with them.
 const std::vector<CardCode> kDealt = {3, 18, 41, 7, 50};  // 4 6 3 8 Q
 
@@ -82,17 +88,13 @@ TEST_F(RoundTest, ALosingHandSetsUpTheNextRoundAtTheThirdClick) {
   PlayTo(kOnePair);
   view.ClearLog();
   game.DRAW_Click();
-  EXPECT_TRUE(
-      view.LogIs({"EnableButton(DRAW,off)",   "RepaintDraw()",         "ShowBet(1)",
-                  "ShowPayAmount(0,5000)",    "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
-                  "ShowPayAmount(3,70)",      "ShowPayAmount(4,50)",   "ShowPayAmount(5,25)",
-                  "ShowPayAmount(6,5)",       "ShowPayAmount(7,2)",    "ShowPayAmount(8,0)",
-                  "ShowHoldMarker(0,no)",     "ShowHoldMarker(1,no)",  "ShowHoldMarker(2,no)",
-                  "ShowHoldMarker(3,no)",     "ShowHoldMarker(4,no)",  "ShowCardBack(0)",
-                  "ShowCardBack(1)",          "ShowCardBack(2)",       "ShowCardBack(3)",
-                  "ShowCardBack(4)",          "ShowCredit(48)",        "EnableButton(DRAW,on)",
-                  "EnableButton(betup,on)",   "FocusDraw()",           "EnableButton(BETDOWN,off)",
-                  "ShowBanner(,BannerBlank)", "RunTimer(tvv,on)"}));
+  EXPECT_TRUE(view.LogIs(testing::AroundPaytable(
+      {"EnableButton(DRAW,off)", "RepaintDraw()", "ShowBet(1)"}, 1,
+      {"ShowHoldMarker(0,no)", "ShowHoldMarker(1,no)", "ShowHoldMarker(2,no)",
+       "ShowHoldMarker(3,no)", "ShowHoldMarker(4,no)", "ShowCardBack(0)", "ShowCardBack(1)",
+       "ShowCardBack(2)", "ShowCardBack(3)", "ShowCardBack(4)", "ShowCredit(48)",
+       "EnableButton(DRAW,on)", "EnableButton(betup,on)", "FocusDraw()",
+       "EnableButton(BETDOWN,off)", "ShowBanner(,BannerBlank)", "RunTimer(tvv,on)"})));
   ExpectOpenForBetting(48);
   EXPECT_EQ(view.table().beeps, 0);
 }
@@ -200,10 +202,8 @@ TEST_F(RoundTest, NewGameDuringACountUpKeepsTheTableShutUntilItsLastTick) {
   game.Timer1_Timer();
   view.ClearLog();
   game.MENU_NEW_Click();
-  EXPECT_TRUE(view.LogIs({"ShowCredit(49)", "ShowBet(1)", "EnableButton(BETDOWN,off)",
-                          "ShowPayAmount(0,5000)", "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
-                          "ShowPayAmount(3,70)", "ShowPayAmount(4,50)", "ShowPayAmount(5,25)",
-                          "ShowPayAmount(6,5)", "ShowPayAmount(7,2)", "ShowPayAmount(8,0)"}));
+  EXPECT_TRUE(view.LogIs(testing::AroundPaytable(
+      {"ShowCredit(49)", "ShowBet(1)", "EnableButton(BETDOWN,off)"}, 1, {})));
   EXPECT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
   EXPECT_FALSE(view.Enabled(Button::DRAW)) << "no hand may be dealt under the count-up";
   EXPECT_FALSE(view.Enabled(Button::betup));

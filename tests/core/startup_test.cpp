@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game/banner_texts.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/paytable_calls.h"
 #include "tests/support/game/recording_view.h"
 
 namespace vortane {
@@ -18,11 +18,10 @@ class StartUp : public ::testing::Test, public testing::GameRig<RecordingView> {
 TEST_F(StartUp, RunsItsStepsInOrder) {
   game.Form1_Load();
   EXPECT_TRUE(view.LogIs(
-      {"ShowCredit(49)", "ShowPayAmount(0,5000)", "ShowPayAmount(1,1000)", "ShowPayAmount(2,400)",
-       "ShowPayAmount(3,70)", "ShowPayAmount(4,50)", "ShowPayAmount(5,25)", "ShowPayAmount(6,5)",
-       "ShowPayAmount(7,2)", "ShowPayAmount(8,0)", "ShowCardBack(0)", "ShowCardBack(1)",
-       "ShowCardBack(2)", "ShowCardBack(3)", "ShowCardBack(4)", "SetMenuCheck(Count_OFF,off)",
-       "SetMenuCheck(Sound_OFF,off)", "RunTimer(tvv,on)"}));
+      testing::AroundPaytable({"ShowCredit(49)"}, 1,
+                              {"ShowCardBack(0)", "ShowCardBack(1)", "ShowCardBack(2)",
+                               "ShowCardBack(3)", "ShowCardBack(4)", "SetMenuCheck(Count_OFF,off)",
+                               "SetMenuCheck(Sound_OFF,off)", "RunTimer(tvv,on)"})));
   EXPECT_EQ(random.reseeds(), std::vector<float>{1000.25f}) << "seeded once from the clock";
   EXPECT_EQ(random.used(), 0u);
   EXPECT_EQ(store.writes(), 0);
@@ -37,10 +36,9 @@ TEST_F(StartUp, LeavesTheFirstRoundWaitingForTheDeal) {
   EXPECT_EQ(session.CreditBalance, 49);
   EXPECT_EQ(session.BetAmount, 1);
   EXPECT_EQ(session.RoundPhase, RoundPhase::PhaseBetting);
-  EXPECT_EQ(session.PayMultiplier,
-            (std::array<std::int32_t, 9>{5000, 1000, 400, 70, 50, 25, 5, 2, 0}));
   for (int row = 0; row < kPaytableRows; ++row) {
-    EXPECT_EQ(session.HandName[row], testing::kBannerTexts[row].dealt) << "row " << row;
+    EXPECT_EQ(session.PayMultiplier[row], RowFor(row).multiplier) << "row " << row;
+    EXPECT_EQ(session.HandName[row], RowFor(row).banner_name) << "row " << row;
   }
   EXPECT_EQ(session.SoundOff, 0);
   EXPECT_EQ(session.CountUpOff, 0);
@@ -50,8 +48,9 @@ TEST_F(StartUp, LeavesTheFirstRoundWaitingForTheDeal) {
   const auto& table = view.table();
   EXPECT_EQ(table.credit, "49");
   EXPECT_EQ(table.bet, "1");
-  EXPECT_EQ(table.ozzu,
-            (std::array<std::string, 9>{"5000", "1000", "400", "70", "50", "25", "5", "2", "0"}));
+  for (int row = 0; row < kPaytableRows; ++row) {
+    EXPECT_EQ(table.ozzu[row], std::to_string(RowFor(row).multiplier)) << "row " << row;
+  }
   for (int place : table.card_place) EXPECT_EQ(place, RecordingView::kCardBack);
   EXPECT_TRUE(view.Enabled(Button::DRAW));
   EXPECT_TRUE(view.Enabled(Button::betup));

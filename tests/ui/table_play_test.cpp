@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tests/support/game/banner_texts.h"
+#include "tests/support/game/test_hands.h"
 #include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
@@ -124,10 +125,10 @@ TEST_F(ShownTable, RaisesTheBetNineTimesToTheTopAndLowersItAgain) {
   for (int i = 0; i < 9; ++i) Click("betup");
   EXPECT_EQ(Shown("BET"), "10");
   EXPECT_EQ(Shown("credit"), "40");
-  constexpr std::array<const char*, kPaytableRows> kAtTen = {"50000", "10000", "4000", "700", "500",
-                                                             "250",   "50",    "20",   "0"};
   for (int row = 0; row < kPaytableRows; ++row) {
-    EXPECT_EQ(Shown(QStringLiteral("ozzu(%1)").arg(row)), kAtTen[row]) << row;
+    EXPECT_EQ(Shown(QStringLiteral("ozzu(%1)").arg(row)),
+              QString::number(RowFor(row).multiplier * kMaxBet))
+        << row;
   }
   EXPECT_TRUE(Button("BETDOWN").isEnabled());
   Click("betup");
@@ -156,22 +157,11 @@ TEST_F(ShownTable, FitsTheWinBannerOfARoyalFlushAtTheTopBet) {
 
 TEST_F(ShownTable, NamesEveryHandOnTheBannerLetterForLetter) {
   // A hand of each paytable row, dealt and kept whole through the draw.
-  constexpr std::array<std::array<CardCode, kTableSlots>, kPaytableRows> kHands = {{
-      {35, 36, 37, 38, 26},
-      {47, 48, 49, 50, 51},
-      {6, 19, 32, 45, 1},
-      {12, 25, 38, 42, 3},
-      {1, 4, 8, 10, 12},
-      {8, 22, 36, 50, 12},
-      {12, 25, 38, 42, 8},
-      {1, 14, 34, 47, 0},
-      {1, 14, 30, 47, 10},
-  }};
   Find<QAction>("Count_OFF").trigger();  // each win is added at once and the next round follows
   for (int row = 0; row < kPaytableRows; ++row) {
     SCOPED_TRACE(row);
     const BannerText& expected = kBannerTexts[row];
-    ScriptPicks({kHands[row].begin(), kHands[row].end()});
+    ScriptPicks(testing::CardsOf(testing::HandOfRow(row)));
     Click("DRAW");
     ExpectBanner(expected.dealt, kYellow, kRed);
     PressAll();
