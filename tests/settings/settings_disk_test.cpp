@@ -33,28 +33,30 @@ void Toggle(FileSettingsStore& store, std::string_view key) {
   store.WriteValue("ZRW38204", "VORTANE", key, "1");
 }
 
-// A settings file as the player may keep it, and the folder whose record shows what reaches the
-// disk of it.
+// A settings file as the player may keep it, or none yet, and where it lies in the
+// configuration folder: the record of the whole folder shows what reaches the disk of it.
 struct KeptFile {
   const char* name;
   bool (*put)();
-  // The folder that holds the file itself, and the file's name there.
-  const char* folder;
-  const char* file;
+  const char* path;
 };
 
 void PrintTo(const KeptFile& kept, std::ostream* out) { *out << kept.name; }
 
 const KeptFile kKeptFiles[] = {
-    {"InTheConfigurationFolder", [] { return PutSettingsFile("[VORTANE]\nSOUND=0\n"); }, "",
+    {"InTheConfigurationFolder", [] { return PutSettingsFile("[VORTANE]\nSOUND=0\n"); },
      "ZRW38204.conf"},
-    {"NotYetMade", [] { return true; }, "", "ZRW38204.conf"},
+    {"NotYetMade", [] { return true; }, "ZRW38204.conf"},
     {"ThroughALinkToAFileKeptElsewhere",
      [] {
        return PutFileAt("dotfiles/vortane.ini", "[VORTANE]\nSOUND=0\n") &&
               QFile::link("dotfiles/vortane.ini", SettingsFilePath());
      },
-     "dotfiles", "vortane.ini"},
+     "dotfiles/vortane.ini"},
+    // As in a home where nothing has made ~/.config yet.
+    {"InFoldersNotYetMade",
+     [] { return qputenv("XDG_CONFIG_HOME", InConfigFolder("made/config").toUtf8()); },
+     "made/config/ZRW38204.conf"},
 };
 
 class ToggleOnDisk : public ::testing::TestWithParam<KeptFile> {
@@ -65,8 +67,8 @@ class ToggleOnDisk : public ::testing::TestWithParam<KeptFile> {
     HoldFileSyncs(false);
     EmptyConfigFolder();
   }
-  static QString Folder() { return InConfigFolder(GetParam().folder); }
-  static QString File() { return QString(GetParam().folder) + "/" + GetParam().file; }
+  static QString File() { return GetParam().path; }
+  static void StartRecord() { StartDiskRecord(QFile::encodeName(ConfigFolder())); }
 
   SavedConfigLocation saved_;
 };
@@ -74,7 +76,7 @@ class ToggleOnDisk : public ::testing::TestWithParam<KeptFile> {
 TEST_P(ToggleOnDisk, HoldsTheNewOptionsAfterAPowerCutFromTheMomentTheClickReturns) {
   const std::optional<QByteArray> old_file = BytesAt(File());
   FileSettingsStore store;
-  StartDiskRecord(QFile::encodeName(Folder()));
+  StartRecord();
   Toggle(store, "SOUND");
   const std::size_t returned = DiskStepsSoFar();
   const DiskRecord record = StopDiskRecord();
@@ -83,7 +85,7 @@ TEST_P(ToggleOnDisk, HoldsTheNewOptionsAfterAPowerCutFromTheMomentTheClickReturn
 
   std::size_t states = 0;
   for (std::size_t at = 0; at <= record.steps.size(); ++at) {
-    for (const auto& content : ContentsAfterAPowerCut(record, at, GetParam().file)) {
+    for (const auto& content : ContentsAfterAPowerCut(record, at, GetParam().path)) {
       ++states;
       if (at >= returned) {
         EXPECT_TRUE(content == new_file)
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKeptFile, ToggleOnDisk, ::testing::ValuesIn(kKeptF
 // ends.
 TEST_P(ToggleOnDisk, ReturnsWhileTheDiskHoldsTheCopysSyncUp) {
   std::optional<FileSettingsStore> store(std::in_place);
-  StartDiskRecord(QFile::encodeName(Folder()));
+  StartRecord();
   HoldFileSyncs(true);
   Toggle(*store, "SOUND");
   const std::size_t returned = DiskStepsSoFar();

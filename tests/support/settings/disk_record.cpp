@@ -1,5 +1,5 @@
 // The record stands in for the system's own calls, which the program under test reaches through
-// the names defined here: each call goes on to the system's, and what it did in the folder
+// the names defined here: each call goes on to the system's, and what it did in the folders
 // recorded is noted.
 #include "tests/support/settings/disk_record.h"
 
@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArrayList>
 #include <condition_variable>
 #include <cstdarg>
 #include <mutex>
@@ -25,9 +26,9 @@ struct Recorder {
   std::condition_variable changed;
   bool on = false;
   dev_t device = 0;
-  ino_t folder = 0;
   DiskRecord record;
-  // The files the folder has held since the record began.
+  // The folders and files below the root since the record began.
+  std::set<ino_t> folders;
   std::set<ino_t> files;
   bool hold = false;
   std::chrono::milliseconds longest{0};
@@ -43,10 +44,17 @@ Call SystemCall(const char* name) {
   return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
 }
 
-bool IsRecordedFolder(const Recorder& recorder, int folder) {
+// The number of a folder recorded, or 0.
+ino_t RecordedFolder(const Recorder& recorder, const struct stat& status) {
+  return recorder.on && S_ISDIR(status.st_mode) && status.st_dev == recorder.device &&
+                 recorder.folders.contains(status.st_ino)
+             ? status.st_ino
+             : 0;
+}
+
+ino_t RecordedFolder(const Recorder& recorder, int handle) {
   struct stat status {};
-  return recorder.on && fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) &&
-         status.st_dev == recorder.device && status.st_ino == recorder.folder;
+  return fstat(handle, &status) == 0 ? RecordedFolder(recorder, status) : 0;
 }
 
 QByteArray BytesOf(int handle) {
@@ -66,7 +74,15 @@ void Note(Recorder& recorder, DiskStep step) { recorder.record.steps.push_back(s
 void NoteNamed(int folder, DiskStep::Kind kind, const char* name, const char* other) {
   Recorder& recorder = TheRecorder();
   std::lock_guard lock(recorder.mutex);
-  if (IsRecordedFolder(recorder, folder)) Note(recorder, {kind, name, other ? other : "", 0, {}});
+  if (const ino_t recorded = RecordedFolder(recorder, folder)) {
+    Note(recorder, {kind, recorded, name, other ? other : "", 0, {}});
+  }
+}
+
+void NoteCreated(Recorder& recorder, ino_t folder, const char* name, const struct stat& made) {
+  (S_ISDIR(made.st_mode) ? recorder.folders : recorder.files).insert(made.st_ino);
+  if (S_ISDIR(made.st_mode)) recorder.record.folders[made.st_ino] = {};
+  Note(recorder, {DiskStep::Kind::Create, folder, name, {}, made.st_ino, {}});
 }
 
 // Whether the sync was recorded, and so needs no real one.
@@ -76,42 +92,61 @@ bool NoteSync(int handle) {
   struct stat status {};
   if (!recorder.on || fstat(handle, &status) != 0 || status.st_dev != recorder.device) return false;
   if (S_ISDIR(status.st_mode)) {
-    if (status.st_ino != recorder.folder) return false;
-    Note(recorder, {DiskStep::Kind::SyncFolder, {}, {}, 0, {}});
-    return true;
+    const ino_t folder = RecordedFolder(recorder, status);
+    if (folder) Note(recorder, {DiskStep::Kind::SyncFolder, folder, {}, {}, 0, {}});
+    return folder != 0;
   }
   if (!recorder.files.contains(status.st_ino)) return false;
   recorder.changed.wait_for(lock, recorder.longest, [&] { return !recorder.hold; });
-  Note(recorder, {DiskStep::Kind::SyncFile, {}, {}, status.st_ino, BytesOf(handle)});
+  Note(recorder, {DiskStep::Kind::SyncFile, 0, {}, {}, status.st_ino, BytesOf(handle)});
   return true;
 }
 
-}  // namespace
-
-void StartDiskRecord(const QByteArray& folder) {
-  Recorder& recorder = TheRecorder();
-  std::lock_guard lock(recorder.mutex);
-  recorder.record = {};
-  recorder.files.clear();
-  struct stat status {};
-  if (stat(folder.constData(), &status) != 0) return;
-  recorder.device = status.st_dev;
-  recorder.folder = status.st_ino;
-  DIR* entries = opendir(folder.constData());
+// Takes in the folder and all below it as they stand.
+void TakeInFolder(Recorder& recorder, const QByteArray& path, ino_t number) {
+  recorder.folders.insert(number);
+  auto& names = recorder.record.folders[number];
+  DIR* entries = opendir(path.constData());
   if (!entries) return;
   while (const dirent* entry = readdir(entries)) {
-    const QByteArray path = folder + '/' + entry->d_name;
-    struct stat file {};
-    if (lstat(path.constData(), &file) != 0 || !S_ISREG(file.st_mode)) continue;
-    recorder.record.names[entry->d_name] = file.st_ino;
-    recorder.files.insert(file.st_ino);
-    const int handle = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (handle >= 0) {
-      recorder.record.bytes[file.st_ino] = BytesOf(handle);
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    const QByteArray below = path + '/' + name;
+    struct stat status {};
+    if (lstat(below.constData(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) {
+      names[name] = status.st_ino;
+      TakeInFolder(recorder, below, status.st_ino);
+    } else if (S_ISREG(status.st_mode)) {
+      names[name] = status.st_ino;
+      recorder.files.insert(status.st_ino);
+      const int handle = open(below.constData(), O_RDONLY | O_CLOEXEC);
+      if (handle < 0) continue;
+      recorder.record.bytes[status.st_ino] = BytesOf(handle);
       close(handle);
     }
   }
   closedir(entries);
+}
+
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+}  // namespace
+
+void StartDiskRecord(const QByteArray& root) {
+  Recorder& recorder = TheRecorder();
+  std::lock_guard lock(recorder.mutex);
+  recorder.record = {};
+  recorder.folders.clear();
+  recorder.files.clear();
+  struct stat status {};
+  if (stat(root.constData(), &status) != 0) return;
+  recorder.device = status.st_dev;
+  recorder.record.root = status.st_ino;
+  TakeInFolder(recorder, root, status.st_ino);
   recorder.on = true;
 }
 
@@ -138,7 +173,10 @@ void HoldFileSyncs(bool on, std::chrono::milliseconds longest) {
 
 namespace {
 
-void Apply(const DiskStep& step, std::map<QByteArray, ino_t>& names) {
+using Folders = std::map<ino_t, std::map<QByteArray, ino_t>>;
+
+void Apply(const DiskStep& step, Folders& folders) {
+  auto& names = folders[step.folder];
   switch (step.kind) {
     case DiskStep::Kind::Create:
       names[step.name] = step.file;
@@ -164,32 +202,66 @@ void Apply(const DiskStep& step, std::map<QByteArray, ino_t>& names) {
   }
 }
 
+bool ChangesAName(const DiskStep& step) {
+  return step.kind != DiskStep::Kind::SyncFile && step.kind != DiskStep::Kind::SyncFolder;
+}
+
+// Whether a sync of the step's folder follows it before the cut.
+bool SurelyOnDisk(const DiskRecord& record, std::size_t step, std::size_t at) {
+  for (std::size_t later = step + 1; later < at; ++later) {
+    if (record.steps[later].kind == DiskStep::Kind::SyncFolder &&
+        record.steps[later].folder == record.steps[step].folder) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The file at path in the folders, through the names of each folder on the way.
+std::optional<ino_t> FileAt(const Folders& folders, ino_t root, const QByteArray& path) {
+  ino_t here = root;
+  for (const QByteArray& name : path.split('/')) {
+    const auto folder = folders.find(here);
+    if (folder == folders.end()) return std::nullopt;
+    const auto entry = folder->second.find(name);
+    if (entry == folder->second.end()) return std::nullopt;
+    here = entry->second;
+  }
+  return here;
+}
+
 }  // namespace
 
 std::vector<std::optional<QByteArray>> ContentsAfterAPowerCut(const DiskRecord& record,
                                                               std::size_t at,
-                                                              const QByteArray& name) {
-  std::size_t folder_synced = 0;
+                                                              const QByteArray& path) {
   std::map<ino_t, QByteArray> bytes = record.bytes;
+  std::vector<bool> on_disk(at);
+  std::size_t uncertain = 0;
   for (std::size_t step = 0; step < at; ++step) {
-    if (record.steps[step].kind == DiskStep::Kind::SyncFolder) folder_synced = step + 1;
     if (record.steps[step].kind == DiskStep::Kind::SyncFile) {
       bytes[record.steps[step].file] = record.steps[step].bytes;
     }
+    if (!ChangesAName(record.steps[step])) continue;
+    on_disk[step] = SurelyOnDisk(record, step, at);
+    if (!on_disk[step]) ++uncertain;
   }
-  std::map<QByteArray, ino_t> names = record.names;
-  for (std::size_t step = 0; step < folder_synced; ++step) Apply(record.steps[step], names);
-  const auto content = [&]() -> std::optional<QByteArray> {
-    const auto file = names.find(name);
-    if (file == names.end()) return std::nullopt;
-    // A file never synced may come back empty.
-    const auto synced = bytes.find(file->second);
-    return synced == bytes.end() ? QByteArray() : synced->second;
-  };
-  std::vector<std::optional<QByteArray>> contents{content()};
-  for (std::size_t step = folder_synced; step < at; ++step) {
-    Apply(record.steps[step], names);
-    contents.push_back(content());
+  std::vector<std::optional<QByteArray>> contents;
+  // The cut leaves every step that is surely on the disk and the first `reached` of the others.
+  for (std::size_t reached = 0; reached <= uncertain; ++reached) {
+    Folders folders = record.folders;
+    std::size_t others = 0;
+    for (std::size_t step = 0; step < at; ++step) {
+      if (!ChangesAName(record.steps[step])) continue;
+      if (on_disk[step] || others++ < reached) Apply(record.steps[step], folders);
+    }
+    const std::optional<ino_t> file = FileAt(folders, record.root, path);
+    if (!file) {
+      contents.push_back(std::nullopt);
+    } else {
+      const auto synced = bytes.find(*file);
+      contents.push_back(synced == bytes.end() ? QByteArray() : synced->second);
+    }
   }
   return contents;
 }
@@ -214,12 +286,32 @@ int openat(int folder, const char* name, int flags, ...) {
   if (handle < 0 || (flags & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL)) return handle;
   auto& recorder = vortane::testing::TheRecorder();
   std::lock_guard lock(recorder.mutex);
-  struct stat status {};
-  if (vortane::testing::IsRecordedFolder(recorder, folder) && fstat(handle, &status) == 0) {
-    recorder.files.insert(status.st_ino);
-    vortane::testing::Note(recorder, {DiskStep::Kind::Create, name, {}, status.st_ino, {}});
+  struct stat made {};
+  const ino_t recorded = vortane::testing::RecordedFolder(recorder, folder);
+  if (recorded && fstat(handle, &made) == 0) {
+    vortane::testing::NoteCreated(recorder, recorded, name, made);
   }
   return handle;
+}
+
+int mkdir(const char* path, mode_t mode) {
+  static const auto system = vortane::testing::SystemCall<int (*)(const char*, mode_t)>("mkdir");
+  const int result = system(path, mode);
+  if (result != 0) return result;
+  auto& recorder = vortane::testing::TheRecorder();
+  std::lock_guard lock(recorder.mutex);
+  const QByteArray made_path(path);
+  struct stat above {};
+  struct stat made {};
+  if (stat(vortane::testing::FolderOf(made_path).constData(), &above) != 0 ||
+      stat(path, &made) != 0) {
+    return result;
+  }
+  if (const ino_t recorded = vortane::testing::RecordedFolder(recorder, above)) {
+    const QByteArray name = made_path.mid(made_path.lastIndexOf('/') + 1);
+    vortane::testing::NoteCreated(recorder, recorded, name.constData(), made);
+  }
+  return result;
 }
 
 int renameat2(int from_folder, const char* from, int to_folder, const char* to,
