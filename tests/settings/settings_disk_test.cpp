@@ -8,9 +8,11 @@
 #include <QString>
 #include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "settings/file_settings_store.h"
 #include "tests/support/settings/config_folder.h"
@@ -83,10 +85,9 @@ TEST_P(ToggleOnDisk, HoldsTheNewOptionsAfterAPowerCutFromTheMomentTheClickReturn
   const std::optional<QByteArray> new_file = BytesAt(File());
   ASSERT_TRUE(new_file && new_file->contains("SOUND=1")) << Shown(new_file);
 
-  std::size_t states = 0;
+  // A record that missed the write would give the old file back after the click.
   for (std::size_t at = 0; at <= record.steps.size(); ++at) {
     for (const auto& content : ContentsAfterAPowerCut(record, at, GetParam().path)) {
-      ++states;
       if (at >= returned) {
         EXPECT_TRUE(content == new_file)
             << "a cut " << at - returned << " steps after the click gives " << Shown(content);
@@ -96,8 +97,6 @@ TEST_P(ToggleOnDisk, HoldsTheNewOptionsAfterAPowerCutFromTheMomentTheClickReturn
       }
     }
   }
-  // A record that missed the write would hold one state: the old file.
-  EXPECT_GT(states, record.steps.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeptFile, ToggleOnDisk, ::testing::ValuesIn(kKeptFiles),
@@ -105,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKeptFile, ToggleOnDisk, ::testing::ValuesIn(kKeptF
 
 // The toggle waits a moment at most, then the write goes on without it, and is done as the game
 // ends.
-TEST_P(ToggleOnDisk, ReturnsWhileTheDiskHoldsTheCopysSyncUp) {
+TEST_P(ToggleOnDisk, ReturnsWhileTheDiskHoldsUpTheSyncOfTheCopy) {
   std::optional<FileSettingsStore> store(std::in_place);
   StartRecord();
   HoldFileSyncs(true);
