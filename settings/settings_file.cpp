@@ -62,8 +62,17 @@ bool MakeFolder(const QByteArray& folder) {
   struct stat status {};
   if (stat(folder.constData(), &status) == 0) return S_ISDIR(status.st_mode);
   if (errno != ENOENT || folder.isEmpty() || folder == "/") return false;
-  if (!MakeFolder(FolderOf(folder))) return false;
-  return mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
+  const QByteArray above = FolderOf(folder);
+  if (!MakeFolder(above)) return false;
+  if (mkdir(folder.constData(), 0700) != 0) return errno == EEXIST;
+  // A folder made reaches the disk with the folder above it, which is synced at once, so that the
+  // file a toggle puts into it stays there through a power cut.
+  const int made_in = open(above.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (made_in >= 0) {
+    fsync(made_in);
+    close(made_in);
+  }
+  return true;
 }
 
 OpenHandle::OpenHandle(OpenHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }

@@ -21,8 +21,8 @@ inline constexpr qint64 kSettingsFileLimit = 64 * 1024 + kRoomForOwnEntries;
 // socket, a bigger file, or one that cannot be read. Never waits on what it finds.
 std::optional<QByteArray> ReadSettingsFile(const QByteArray& path);
 
-// Makes the folder with the folders above it, as the player alone may enter them; whether it is
-// there now.
+// Makes the folder with the folders above it, as the player alone may enter them, each on the
+// disk before the next is made in it; whether it is there now.
 bool MakeFolder(const QByteArray& folder);
 
 // A file or a folder held open, and closed when this goes.

@@ -16,12 +16,22 @@ namespace {
 // that died.
 constexpr int kStaleLockMilliseconds = 100;
 
+// Qt writes a few short lines into a lock; anything bigger is no lock of a game's.
+constexpr off_t kLockFileLimit = 4096;
+// Before it breaks a lock that a dead game left, Qt takes a guard lock of this name beside it,
+// so that two games never break it at once, and breaks a stale guard the same way in turn.
+constexpr char kGuardLockSuffix[] = ".rmlock";
+
 // Whether a lock may be taken at path: nothing is there, or a regular file that a live game may
-// hold or a dead one left. Anything else would make the lock wait or hang.
+// hold or a dead one left, and so on for the guard of each lock there, which Qt reads whole and
+// waits on. Each is only looked at: anything else would make the lock wait, hang or fill the
+// memory.
 bool LockPlaceIsFree(const QByteArray& path) {
-  struct stat status {};
-  if (lstat(path.constData(), &status) != 0) return errno == ENOENT;
-  return S_ISREG(status.st_mode);
+  for (QByteArray name = path;; name += kGuardLockSuffix) {
+    struct stat status {};
+    if (lstat(name.constData(), &status) != 0) return errno == ENOENT;
+    if (!S_ISREG(status.st_mode) || status.st_size > kLockFileLimit) return false;
+  }
 }
 
 bool SurvivesAsText(const QByteArray& name) {

@@ -19,7 +19,8 @@ enum class LockOutcome : std::uint8_t {
 
 // The lock beside the settings file that a write of every running game holds for the few
 // milliseconds of its work, in the form Qt's lock files take, so that two games never lose each
-// other's update. It never waits, and never on anything but a lock file.
+// other's update. It never waits, and never opens anything but a lock file, nor the guard lock
+// Qt takes beside one to break it.
 class SettingsLock {
  public:
   // The lock file's path, in the system's own bytes.

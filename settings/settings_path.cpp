@@ -26,9 +26,10 @@ QByteArray HomeFromPasswordDatabase() {
   return QByteArray(found->pw_dir);
 }
 
+// A relative home is no home: it would lean on whatever folder the game was started from.
 QByteArray HomeFolder() {
   const QByteArray home = Variable("HOME");
-  return home.isEmpty() ? HomeFromPasswordDatabase() : home;
+  return home.startsWith('/') ? home : HomeFromPasswordDatabase();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "settings/settings_update.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "settings/settings_copy.h"
 #include "settings/settings_file.h"
@@ -58,9 +60,9 @@ UpdateOutcome ReplaceUntilSettled(const SettingsPlace& place,
   return UpdateOutcome::Busy;
 }
 
-}  // namespace
-
-UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries) {
+// Replaces the file under the lock beside it, which is let go on return; place is where.
+UpdateOutcome ReplaceUnderLock(const QByteArray& path, const std::vector<SettingsEntry>& entries,
+                               std::optional<SettingsPlace>& place) {
   SettingsLock lock(path + ".lock");
   switch (lock.Take()) {
     case LockOutcome::Taken:
@@ -70,10 +72,24 @@ UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEnt
     case LockOutcome::Refused:
       return UpdateOutcome::Refused;
   }
-  const std::optional<SettingsPlace> place = WritablePlace(path);
-  if (!place) return UpdateOutcome::Refused;
+  std::optional<SettingsPlace> found = WritablePlace(path);
+  if (!found) return UpdateOutcome::Refused;
+  place.emplace(std::move(*found));
   RemoveLeftoverWrites(*place);
   return ReplaceUntilSettled(*place, entries);
+}
+
+}  // namespace
+
+UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries) {
+  std::optional<SettingsPlace> place;
+  const UpdateOutcome outcome = ReplaceUnderLock(path, entries, place);
+  // The copy's bytes are on the disk, but its new name and the old file's removal (and the
+  // lock's, where it lies beside the file) reach it only with the folder: synced once the lock is
+  // let go, so that a power cut after the toggle gives the new options back. Where the system
+  // cannot sync a folder, nothing more can be done.
+  if (outcome == UpdateOutcome::Written) fsync(place->folder.handle());
+  return outcome;
 }
 
 }  // namespace vortane

@@ -27,7 +27,8 @@ enum class UpdateOutcome : std::uint8_t {
 };
 
 // Sets the entries in the settings file at path under the lock beside it, reading the file again
-// first and keeping every other line as it stood, and replaces the file whole.
+// first and keeping every other line as it stood, and replaces the file whole. Written: on the
+// disk, to stay there through a power cut.
 UpdateOutcome WriteEntries(const QByteArray& path, const std::vector<SettingsEntry>& entries);
 
 }  // namespace vortane

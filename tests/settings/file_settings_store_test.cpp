@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "settings/settings_file.h"
+#include "settings/settings_update.h"
 #include "tests/support/game/game_fixture.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/settings/config_folder.h"
@@ -118,9 +119,12 @@ TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 // The superuser reads any file; a file of the player's that the player cannot read is tried as
-// that player.
-void AsAPlayerWhoCannotReadIt(const std::function<void()>& write) {
-  if (geteuid() != 0) return write();
+// that player. Whether the write went as it should.
+void AsAPlayerWhoCannotReadIt(const std::function<bool()>& write) {
+  if (geteuid() != 0) {
+    EXPECT_TRUE(write());
+    return;
+  }
   constexpr uid_t kNobody = 65534;
   ASSERT_EQ(chown(QFile::encodeName(testing::SettingsFilePath()).constData(), kNobody, kNobody), 0);
   ASSERT_TRUE(QFile::setPermissions(ConfigFolder(), QFileDevice::Permissions(0x7777)));
@@ -128,20 +132,25 @@ void AsAPlayerWhoCannotReadIt(const std::function<void()>& write) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-    if (dropped) write();
-    _exit(dropped ? 0 : 1);
+    _exit(!dropped ? 1 : write() ? 0 : 2);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the player could not be taken on; 2: the write went wrong";
 }
 
 TEST_F(FileSettingsStoreTest, AFileThePlayerMayWriteButNotReadKeepsWhatItHolds) {
   const QByteArray kept = "[VORTANE]\nSOUND=1\n[OTHER]\nKEPT=yes\n";
   PutFile(kept);
   ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::WriteOwner));
-  AsAPlayerWhoCannotReadIt(
-      [] { FileSettingsStore().WriteValue("ZRW38204", "VORTANE", "COUNT", "1"); });
+  // Dropped at once, not tried again and again as if another program kept saving the file: the
+  // game's end would wait seconds for it.
+  AsAPlayerWhoCannotReadIt([] {
+    return WriteEntries(QFile::encodeName(FilePath()), {{"VORTANE", "COUNT", "1"}}) ==
+           UpdateOutcome::Refused;
+  });
   ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(FileBytes(), kept);
 }

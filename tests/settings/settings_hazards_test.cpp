@@ -33,7 +33,7 @@ TEST_P(StoreOverAHazard, ReadsOneAnswerInAnyOrderAndWritesOnlyItsOwnFileAtOnce) 
     // The game ends: whatever the store still had to write is on the disk now.
     store.reset();
   });
-  EXPECT_LT(toggled, kHangBound);
+  EXPECT_LT(toggled, kEndWithNothingHeldUp) << "the end waited for a write tried again and again";
   ExpectTheDiskAfterBothToggles(hazard, before_);
 }
 

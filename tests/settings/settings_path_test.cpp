@@ -32,6 +32,11 @@ TEST(UserConfigFolder, FollowsTheXdgRulesWithNoRelativePathAndNoRootForAMissingH
       {nullptr, nullptr, HomeOfThisUser() + "/.config"},
       {nullptr, "", HomeOfThisUser() + "/.config"},
       {"relative/config", nullptr, HomeOfThisUser() + "/.config"},
+      // A relative home would put the file under whatever folder the game was started from.
+      {nullptr, "relative/home", HomeOfThisUser() + "/.config"},
+      {nullptr, ".", HomeOfThisUser() + "/.config"},
+      {"relative/config", "~/player", HomeOfThisUser() + "/.config"},
+      {"/somewhere/config", "relative/home", "/somewhere/config"},
   };
   ASSERT_FALSE(HomeOfThisUser().isEmpty());
   for (const PathCase& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,13 +14,20 @@
 namespace vortane::testing {
 
 // Every entry under a folder by its path relative to it: its kind and, for a link, where it
-// leads; for a regular file, its permissions and a digest of its bytes. Links are not followed.
+// leads; for a regular file, its permissions and a digest of its bytes, or for one far bigger
+// than any settings file, its size and time of change. Links are not followed.
 using DiskSnapshot = std::map<QString, QByteArray>;
+
+inline constexpr qint64 kBiggestFileRead = 16 << 20;
 
 inline QByteArray DescribeEntry(const QFileInfo& entry) {
   if (entry.isSymLink()) return "link to " + entry.symLinkTarget().toUtf8();
   if (entry.isDir()) return "folder";
   if (!entry.isFile()) return "special";
+  if (entry.size() > kBiggestFileRead) {
+    return "big file " + QByteArray::number(entry.size()) + " " +
+           QByteArray::number(entry.lastModified().toMSecsSinceEpoch());
+  }
   QFile file(entry.filePath());
   if (!file.open(QIODevice::ReadOnly)) return "unreadable file";
   return "file " + QByteArray::number(static_cast<int>(entry.permissions()), 16) + " " +

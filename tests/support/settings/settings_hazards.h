@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <chrono>
 #include <ostream>
 #include <string>
 
@@ -23,6 +25,10 @@
 #include "tests/support/settings/disk_snapshot.h"
 
 namespace vortane::testing {
+
+// A game's end waits two seconds for writes that another game holds up; with none held up, as
+// over every hazard here, it takes a moment.
+inline constexpr std::chrono::milliseconds kEndWithNothingHeldUp{1500};
 
 // What might lie at the settings file's place or beside it, on a player's disk, after crashes,
 // hand edits and odd set-ups; each is put there before the store is made.
@@ -45,6 +51,9 @@ inline void PrintTo(const SettingsHazard& hazard, std::ostream* out) { *out << h
 
 inline constexpr char kSettingsFileName[] = "ZRW38204.conf";
 inline constexpr char kSettingsLockName[] = "ZRW38204.conf.lock";
+// The lock that Qt takes beside a lock before it breaks it, so that two games never break it at
+// once.
+inline constexpr char kGuardLockName[] = "ZRW38204.conf.lock.rmlock";
 // Both options on, as the game writes them.
 inline constexpr char kBothOn[] = "[VORTANE]\nSOUND=1\nCOUNT=1\n";
 
@@ -52,6 +61,26 @@ inline bool PutPipeAt(const QString& relative) {
   const QString path = InConfigFolder(relative);
   return QDir().mkpath(QFileInfo(path).path()) && mkfifo(QFile::encodeName(path), 0600) == 0;
 }
+
+// The null device, as a player may leave one in place of a file to keep a program from writing
+// it; a link to it where no device can be made.
+inline bool PutDeviceAt(const QString& relative) {
+  const QByteArray path = QFile::encodeName(InConfigFolder(relative));
+  return mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 ||
+         symlink("/dev/null", path.constData()) == 0;
+}
+
+// Three gibibytes of nothing but zero bytes, with no line end, which take no room on the disk.
+inline bool PutThreeGibibytesAt(const QString& relative) {
+  QFile file(InConfigFolder(relative));
+  return file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30);
+}
+
+// A reader stuck reading a huge file comes to its end.
+inline void EmptyFile(const QString& relative) { QFile::resize(InConfigFolder(relative), 0); }
+
+// A lock that a game which died an hour ago left, which any write may break.
+inline bool PutStaleLock() { return PutOldFileAt(kSettingsLockName, ""); }
 
 // A relative link, as a player would make one to a file kept elsewhere.
 inline bool PutLinkAt(const QString& relative, const QString& target) {
@@ -87,8 +116,8 @@ inline QByteArray AMegabyteOfSettings() {
   return text;
 }
 
-inline const std::array<SettingsHazard, 15>& SettingsHazards() {
-  static const std::array<SettingsHazard, 15> hazards{{
+inline const std::array<SettingsHazard, 21>& SettingsHazards() {
+  static const std::array<SettingsHazard, 21> hazards{{
       {"AnEmptyLockJustLeftByACrash",
        [] { return PutFileAt(kSettingsFileName, kBothOn) && PutFileAt(kSettingsLockName, ""); },
        true,
@@ -116,6 +145,56 @@ inline const std::array<SettingsHazard, 15>& SettingsHazards() {
        nullptr,
        {},
        [] { FeedPipe(kSettingsLockName); }},
+      {"ADeviceInPlaceOfTheLock",
+       [] { return PutFileAt(kSettingsFileName, kBothOn) && PutDeviceAt(kSettingsLockName); },
+       true,
+       nullptr,
+       {},
+       nullptr},
+      {"ThreeGibibytesInPlaceOfTheLock",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) && PutThreeGibibytesAt(kSettingsLockName);
+       },
+       true,
+       nullptr,
+       {},
+       [] { EmptyFile(kSettingsLockName); }},
+      {"AStaleLockWithAPipeForItsGuard",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) && PutStaleLock() &&
+                PutPipeAt(kGuardLockName);
+       },
+       true,
+       nullptr,
+       {},
+       [] { FeedPipe(kGuardLockName); }},
+      {"AStaleLockWithAFolderForItsGuard",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) && PutStaleLock() &&
+                PutFileAt(QString(kGuardLockName) + "/inside", "not ours");
+       },
+       true,
+       nullptr,
+       {},
+       nullptr},
+      {"AStaleLockWithADeviceForItsGuard",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) && PutStaleLock() &&
+                PutDeviceAt(kGuardLockName);
+       },
+       true,
+       nullptr,
+       {},
+       nullptr},
+      {"AStaleLockWithThreeGibibytesForItsGuard",
+       [] {
+         return PutFileAt(kSettingsFileName, kBothOn) && PutStaleLock() &&
+                PutThreeGibibytesAt(kGuardLockName);
+       },
+       true,
+       nullptr,
+       {},
+       [] { EmptyFile(kGuardLockName); }},
       {"APipeInPlaceOfTheFile",
        [] { return PutPipeAt(kSettingsFileName); },
        false,
