@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include "core/best_play_tables.h"
 
@@ -26,6 +27,40 @@ constexpr std::int64_t DrawsMultiple() {
   return multiple;
 }
 
+// Per hold: its draws, and what its expected win is multiplied by to be over the common multiple.
+struct HoldDraws {
+  std::array<std::int64_t, kHoldCount> draws{};
+  std::array<std::int64_t, kHoldCount> scale{};
+};
+constexpr HoldDraws MakeHoldDraws() {
+  HoldDraws hold_draws;
+  for (unsigned held = 0; held < kHoldCount; ++held) {
+    hold_draws.draws[held] = Draws(kTableSlots - std::popcount(held));
+    hold_draws.scale[held] = DrawsMultiple() / hold_draws.draws[held];
+  }
+  return hold_draws;
+}
+constexpr HoldDraws kHoldDraws = MakeHoldDraws();
+
+// What a card of a rank adds to the number of a rank list it ends, by the list's length; and
+// where the lists of each length begin.
+struct RankListSteps {
+  std::array<std::array<std::int32_t, kMostCards + 1>, kRanksPerSuit> step{};
+  std::array<std::int32_t, kMostCards + 1> first{};
+};
+constexpr RankListSteps MakeRankListSteps() {
+  RankListSteps steps;
+  for (int size = 0; size <= kMostCards; ++size) {
+    steps.first[static_cast<std::size_t>(size)] = FirstRankListOf(size);
+    for (int rank = 0; rank < kRanksPerSuit; ++rank) {
+      steps.step[static_cast<std::size_t>(rank)][static_cast<std::size_t>(size)] =
+          Binomial(rank + size - 1, size);
+    }
+  }
+  return steps;
+}
+constexpr RankListSteps kRankListSteps = MakeRankListSteps();
+
 // Where each hold stands among holds of equal expected win, by KeptPlacesComeFirst; and back.
 struct TieOrder {
   std::array<std::uint8_t, kHoldCount> place{};
@@ -45,6 +80,60 @@ constexpr TieOrder MakeTieOrder() {
 }
 constexpr TieOrder kTieOrder = MakeTieOrder();
 
+// The keys, all different, in the order `before` puts them, each placed by counting the keys
+// that go before it: no branch for a random hand to mispredict.
+template <typename Key, std::size_t kSize, typename Before>
+std::array<Key, kSize> InOrder(const std::array<Key, kSize>& keys, Before before) {
+  std::array<Key, kSize> ordered{};
+  for (std::size_t i = 0; i < kSize; ++i) {
+    std::size_t ahead = 0;
+    for (std::size_t j = 0; j < kSize; ++j) ahead += before(keys[j], keys[i]);
+    ordered[ahead] = keys[i];
+  }
+  return ordered;
+}
+
+// Batcher's odd-even merge sort of the 32 holds' keys: 191 fixed comparisons, each a pair of
+// conditional moves, which a random hand cannot mispredict.
+struct Comparator {
+  std::uint8_t low;
+  std::uint8_t high;
+};
+constexpr int kComparators = 191;
+constexpr std::array<Comparator, kComparators> MakeMergeNetwork() {
+  std::array<Comparator, kComparators> network{};
+  int next = 0;
+  for (int p = 1; p < kHoldCount; p <<= 1) {
+    for (int k = p; k >= 1; k >>= 1) {
+      for (int j = k % p; j + k < kHoldCount; j += 2 * k) {
+        for (int i = 0; i < k && i + j + k < kHoldCount; ++i) {
+          if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) {
+            network[static_cast<std::size_t>(next++)] = {static_cast<std::uint8_t>(i + j),
+                                                         static_cast<std::uint8_t>(i + j + k)};
+          }
+        }
+      }
+    }
+  }
+  // Stops the build if the network has fewer comparisons than it was given room for.
+  if (next != kComparators) network = {};
+  return network;
+}
+constexpr std::array<Comparator, kComparators> kMergeNetwork = MakeMergeNetwork();
+static_assert(kMergeNetwork[1].high != 0, "the merge network is whole");
+
+template <std::size_t... kSteps>
+void SortLargestFirst(std::array<std::int64_t, kHoldCount>& keys,
+                      std::index_sequence<kSteps...> /*steps*/) {
+  auto compare = [&keys](std::size_t a, std::size_t b) {
+    const std::int64_t x = keys[a];
+    const std::int64_t y = keys[b];
+    keys[a] = x > y ? x : y;
+    keys[b] = x > y ? y : x;
+  };
+  (compare(kMergeNetwork[kSteps].low, kMergeNetwork[kSteps].high), ...);
+}
+
 // Per set of cards by place: where its ranks and, if it is of one suit, its suited ranks stand
 // in the tables. The empty set stands for the flushes of all four suits.
 struct SetKeys {
@@ -55,12 +144,12 @@ struct SetKeys {
 // The sets are walked by the cards in order of rank, each set made from the one without its
 // highest card, which comes last in its rank list.
 SetKeys KeysOf(const Hand& cards) {
-  std::array<int, kTableSlots> by_rank{};
+  std::array<int, kTableSlots> keys_by_place{};
   for (int place = 0; place < kTableSlots; ++place) {
-    by_rank[static_cast<std::size_t>(place)] =
+    keys_by_place[static_cast<std::size_t>(place)] =
         static_cast<int>(RankOf(cards[static_cast<std::size_t>(place)])) << 3 | place;
   }
-  std::ranges::sort(by_rank);
+  const std::array<int, kTableSlots> by_rank = InOrder(keys_by_place, std::less<>());
   std::array<std::int32_t, kHoldCount> list_part{};
   std::array<std::uint16_t, kHoldCount> ranks{};
   std::array<std::uint8_t, kHoldCount> suits{};
@@ -75,11 +164,14 @@ SetKeys KeysOf(const Hand& cards) {
     const int rank = by_rank[static_cast<std::size_t>(top)] >> 3;
     const int place = by_rank[static_cast<std::size_t>(top)] & 7;
     const int suit = static_cast<int>(SuitOf(cards[static_cast<std::size_t>(place)]));
-    list_part[set] = list_part[rest] + Binomial(rank + size - 1, size);
+    list_part[set] =
+        list_part[rest] +
+        kRankListSteps.step[static_cast<std::size_t>(rank)][static_cast<std::size_t>(size)];
     ranks[set] = static_cast<std::uint16_t>(ranks[rest] | 1u << rank);
     suits[set] = static_cast<std::uint8_t>(suits[rest] | 1u << suit);
     places[set] = static_cast<std::uint8_t>(places[rest] | 1u << place);
-    keys.rank_list[places[set]] = FirstRankListOf(size) + list_part[set];
+    keys.rank_list[places[set]] =
+        kRankListSteps.first[static_cast<std::size_t>(size)] + list_part[set];
     keys.suited_set[places[set]] = std::has_single_bit(suits[set]) ? ranks[set] : kNoFlush;
   }
   return keys;
@@ -124,19 +216,17 @@ HoldRanking BestPlay::Rank(const Hand& cards, std::int16_t bet) const {
   wins[0] += (kSuitCount - 1) * tables.flush_wins[0];
   KeepOnlyTheDraws(wins);
   // Expected wins over a common multiple of the draws, the place among ties below them.
-  constexpr std::int64_t kMultiple = DrawsMultiple();
   std::array<std::int64_t, kHoldCount> order{};
   for (std::size_t held = 0; held < kHoldCount; ++held) {
-    const int replaced = kTableSlots - std::popcount(held);
-    order[held] = (wins[held] * (kMultiple / Draws(replaced))) << 5 |
-                  (kHoldCount - 1 - kTieOrder.place[held]);
+    order[held] =
+        (wins[held] * kHoldDraws.scale[held]) << 5 | (kHoldCount - 1 - kTieOrder.place[held]);
   }
-  std::ranges::sort(order, std::greater<>());
+  SortLargestFirst(order, std::make_index_sequence<kComparators>());
   HoldRanking ranking{};
   for (std::size_t i = 0; i < kHoldCount; ++i) {
     const HoldMask held =
         kTieOrder.hold[static_cast<std::size_t>(kHoldCount - 1 - (order[i] & (kHoldCount - 1)))];
-    ranking[i] = {held, wins[held] * bet, Draws(kTableSlots - std::popcount(held))};
+    ranking[i] = {held, wins[held] * bet, kHoldDraws.draws[held]};
   }
   return ranking;
 }

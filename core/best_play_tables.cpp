@@ -79,7 +79,7 @@ template <typename Visit>
 void ForEachRankList(int k, Visit visit) {
   RankList ranks{};
   auto walk = [&](auto& self, int i, int lowest) -> void {
-    if (i == k) {
+    if (i == k || i == kMostCards) {
       visit(ranks);
       return;
     }
