@@ -20,6 +20,8 @@ struct HoldValue {
   HoldMask held;
   std::int64_t total;  // credits won over all equally likely draws, at the bet
   std::int64_t draws;  // how many draws there are: C(47, cards replaced)
+
+  friend bool operator==(const HoldValue&, const HoldValue&) = default;
 };
 
 // All 32 holds, best first. Holds of equal expected win (equal fractions total / draws) are put
