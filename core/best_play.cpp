@@ -11,21 +11,7 @@
 namespace vortane {
 namespace {
 
-constexpr int kUnseen = kDeckSize - kTableSlots;
 constexpr int kNoFlush = kRankSets - 1;  // thirteen ranks of one suit: no hand holds them
-
-constexpr std::int64_t Draws(int replaced) { return Binomial(kUnseen, replaced); }
-
-constexpr std::int64_t Gcd(std::int64_t a, std::int64_t b) { return b == 0 ? a : Gcd(b, a % b); }
-
-// A common multiple of the draws of every hold, so that expected wins compare as integers.
-constexpr std::int64_t DrawsMultiple() {
-  std::int64_t multiple = 1;
-  for (int replaced = 0; replaced <= kTableSlots; ++replaced) {
-    multiple = multiple / Gcd(multiple, Draws(replaced)) * Draws(replaced);
-  }
-  return multiple;
-}
 
 // Per hold: its draws, and what its expected win is multiplied by to be over the common multiple.
 struct HoldDraws {
@@ -35,8 +21,8 @@ struct HoldDraws {
 constexpr HoldDraws MakeHoldDraws() {
   HoldDraws hold_draws;
   for (unsigned held = 0; held < kHoldCount; ++held) {
-    hold_draws.draws[held] = Draws(kTableSlots - std::popcount(held));
-    hold_draws.scale[held] = DrawsMultiple() / hold_draws.draws[held];
+    hold_draws.draws[held] = DrawsReplacing(kTableSlots - std::popcount(held));
+    hold_draws.scale[held] = kDrawsMultiple / hold_draws.draws[held];
   }
   return hold_draws;
 }

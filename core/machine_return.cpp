@@ -73,25 +73,18 @@ std::vector<DealClass> DealClasses() {
 }
 
 MachineReturn MachineReturnOf(const BestPlay& best_play, const std::vector<DealClass>& classes) {
-  // One multiple of every hold's draws, so that the deals' expected wins add as integers.
-  std::int64_t multiple = 1;
-  for (int replaced = 0; replaced <= kTableSlots; ++replaced) {
-    std::int64_t draws = 1;
-    for (int i = 0; i < replaced; ++i) draws = draws * (47 - i) / (i + 1);
-    multiple = std::lcm(multiple, draws);
-  }
   MachineReturn machine;
   std::int64_t won = 0;
   for (const DealClass& deal : classes) {
     const HoldValue best = best_play.Rank(deal.cards, 1)[0];
-    const std::int64_t weight = deal.deals * (multiple / best.draws);
+    const std::int64_t weight = deal.deals * (kDrawsMultiple / best.draws);
     won += best.total * weight;
     const FinalHands outcomes = best_play.Outcomes(deal.cards, best.held);
     for (std::size_t result = 0; result < outcomes.size(); ++result) {
       machine.final_hands[result] += outcomes[result] * weight;
     }
   }
-  machine.out_of = kDeals * multiple;
+  machine.out_of = kDeals * kDrawsMultiple;
   const std::int64_t common = std::gcd(won, machine.out_of);
   machine.won = won / common;
   machine.bet = machine.out_of / common;
