@@ -25,6 +25,7 @@ struct HoldValue {
   friend bool operator==(const HoldValue&, const HoldValue&) = default;
 };
 
+inline constexpr int kSuitCount = 4;
 inline constexpr int kUnseenCards = kDeckSize - kTableSlots;
 
 // C(47, replaced): how many draws a hold has that replaces that many cards.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/best_play.h"
 #include "core/card.h"
 #include "core/paytable.h"
 #include "core/session.h"
@@ -17,7 +18,6 @@ namespace vortane {
 inline constexpr int kMostCards = kTableSlots;
 inline constexpr int kHandResults = kPaytableRows + 1;  // NoHand and a result per row
 inline constexpr int kRankSets = 1 << kRanksPerSuit;
-inline constexpr int kSuitCount = 4;
 
 // C(n, k) for the n and k the indexes need.
 inline constexpr int kBinomialTop = kRanksPerSuit + kMostCards;
