@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/sound/heard_sounds.h"
 #include "tests/support/sound/sounding_table.h"
 
 namespace vortane::testing {
@@ -28,6 +29,17 @@ TEST_F(CountUpSound, EveryCreditOfAWinIsHeardThroughTheSoundServer) {
   EXPECT_LT(server.LoudestBetween(after, after + milliseconds(500)), PulseServer::kAudible)
       << "a bell after the count-up ended";
   ExpectTheWinCountedIn();
+}
+
+// The theme's bell lasts longer than a tick: unless each is ended in time, the count-up is one
+// long ring in which nobody can count the credits.
+TEST_F(CountUpSound, EveryCreditIsABeepOfItsOwn) {
+  const SteadyTime start = CollectTwoPairAtTheHighestBet();
+  WaitForTheCountUpToEnd(start);
+  const SteadyTime after = start + kCountUp + milliseconds(150);
+  ASSERT_TRUE(server.WaitUntilHeardUntil(after));
+
+  EXPECT_EQ(OnsetsIn(server.PlayedBetween(start, after)), kWin);
 }
 
 TEST_F(CountUpSound, Sound_OFFLeavesTheCountUpSilentAtTheSamePace) {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +20,16 @@ namespace {
 constexpr char kSinkPipe[] = "sink";
 constexpr char kSocket[] = "native";
 constexpr char kLog[] = "server.log";
+constexpr char kRecorderLog[] = "recorder.log";
+// The sink's recorder asks for its samples this often, and so the sink plays in steps this
+// short: a bell begins and ends on the recording within a few milliseconds of its request.
+constexpr char kRecordingStep[] = "--latency-msec=5";
 constexpr char kNotice[] = "notify";
 // Where the server keeps its cookie, in the configuration folder of its own user.
 constexpr char kCookie[] = "config/pulse/cookie";
 constexpr std::chrono::nanoseconds kSamplePeriod{1'000'000'000 / PulseServer::kRate};
 
-std::vector<std::string> ServerArguments(const std::string& sink, const std::string& socket) {
+std::vector<std::string> ServerArguments(const std::string& socket) {
   return {
       // In the foreground as our child, with no configured modules and no end when idle.
       "--daemonize=no",
@@ -37,13 +42,24 @@ std::vector<std::string> ServerArguments(const std::string& sink, const std::str
       "--realtime=no",
       "--log-target=stderr",
       // The sink first, so that it exists once the socket takes clients. Its pace is the system
-      // clock's, so what it writes into the pipe is what a sound card would play at that moment.
+      // clock's, as a sound card's would be.
       "-L",
-      "module-pipe-sink file=" + sink + " sink_name=heard format=s16le rate=" +
-          std::to_string(PulseServer::kRate) + " channels=1 use_system_clock_for_timing=yes",
+      "module-null-sink sink_name=heard format=s16le rate=" + std::to_string(PulseServer::kRate) +
+          " channels=1",
       "-L",
       "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
   };
+}
+
+// What the sink plays, as it plays it, in its own format on standard output.
+std::vector<std::string> RecorderArguments(const std::string& server) {
+  return {"--server=" + server,
+          "--device=heard.monitor",
+          "--raw",
+          "--format=s16le",
+          "--rate=" + std::to_string(PulseServer::kRate),
+          "--channels=1",
+          kRecordingStep};
 }
 
 }  // namespace
@@ -53,14 +69,20 @@ PulseServer::PulseServer() {
   EnvironmentChanges environment = OwnUserEnvironment(folder_.Path());
   ReadyNotice notice(InFolder(kNotice));
   notice.NameIn(environment);
-  server_ = std::make_unique<ChildProcess>(
-      "pulseaudio", ServerArguments(InFolder(kSinkPipe), InFolder(kSocket)),
-      ChangedEnvironment(environment), ChildOutput{"/dev/null", InFolder(kLog)});
+  server_ = std::make_unique<ChildProcess>("pulseaudio", ServerArguments(InFolder(kSocket)),
+                                           ChangedEnvironment(environment),
+                                           ChildOutput{"/dev/null", InFolder(kLog)});
   if (!notice.WaitForReady(*server_)) return;
+  // The pipe is opened for reading first, so that the recorder's opening it does not wait.
+  if (::mkfifo(InFolder(kSinkPipe).c_str(), 0600) != 0) return;
   const int pipe = ::open(InFolder(kSinkPipe).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (pipe < 0 || ::pipe2(stop_fds_, O_CLOEXEC) != 0) return;
   listener_ = std::thread(&PulseServer::Listen, this, pipe);
-  started_ = true;
+  recorder_ = std::make_unique<ChildProcess>(
+      "parec", RecorderArguments(address()), ChangedEnvironment(environment),
+      ChildOutput{InFolder(kSinkPipe), InFolder(kRecorderLog)});
+  // Heard from the first bell on.
+  started_ = WaitUntilHeardUntil(std::chrono::steady_clock::now());
 }
 
 PulseServer::~PulseServer() {
@@ -77,7 +99,9 @@ PulseServer::~PulseServer() {
 
 std::string PulseServer::InFolder(const char* name) const { return folder_.Path() / name; }
 
-std::string PulseServer::log() const { return ReadFile(InFolder(kLog)); }
+std::string PulseServer::log() const {
+  return ReadFile(InFolder(kLog)) + ReadFile(InFolder(kRecorderLog));
+}
 
 std::string PulseServer::address() const { return "unix:" + InFolder(kSocket); }
 

@@ -17,9 +17,9 @@ namespace vortane::testing {
 using SteadyTime = std::chrono::steady_clock::time_point;
 
 // A PulseAudio sound server of the test's own, in a private runtime folder and home, with no
-// autospawn and no other client: its one sink writes what it plays into a pipe that the server
-// object reads back as it comes, so a test hears what was played and when. Runs as root (as in
-// CI) and as a normal user.
+// autospawn and no other client but its recorder: what its one sink plays, the recorder writes
+// into a pipe that the server object reads back as it comes, so a test hears what was played and
+// when. Runs as root (as in CI) and as a normal user.
 class PulseServer {
  public:
   // Samples per second of the sink, one channel of signed 16-bit samples.
@@ -58,8 +58,8 @@ class PulseServer {
 
  private:
   // A stretch of samples as one read of the pipe gave them. Its last sample is taken as played
-  // at `read_at`, the earlier ones one sample period apart before it; as the sink writes a block
-  // of some 40 ms at a time, a sound is placed up to that much early.
+  // at `read_at`, the earlier ones one sample period apart before it; as the recorder hands them
+  // on some 5 ms at a time, a sound is placed up to that much early.
   struct Stretch {
     SteadyTime read_at;
     std::vector<std::int16_t> samples;
@@ -70,6 +70,7 @@ class PulseServer {
 
   TempFolder folder_;
   std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> recorder_;
   bool started_ = false;
   // Written to when the listener is to stop.
   int stop_fds_[2] = {-1, -1};
