@@ -31,17 +31,6 @@ TEST_F(CountUpSound, EveryCreditOfAWinIsHeardThroughTheSoundServer) {
   ExpectTheWinCountedIn();
 }
 
-// The theme's bell lasts longer than a tick: unless each is ended in time, the count-up is one
-// long ring in which nobody can count the credits.
-TEST_F(CountUpSound, EveryCreditIsABeepOfItsOwn) {
-  const SteadyTime start = CollectTwoPairAtTheHighestBet();
-  WaitForTheCountUpToEnd(start);
-  const SteadyTime after = start + kCountUp + milliseconds(150);
-  ASSERT_TRUE(server.WaitUntilHeardUntil(after));
-
-  EXPECT_EQ(OnsetsIn(server.PlayedBetween(start, after)), kWin);
-}
-
 TEST_F(CountUpSound, Sound_OFFLeavesTheCountUpSilentAtTheSamePace) {
   ChooseSound_OFF();
   const SteadyTime start = CollectTwoPairAtTheHighestBet();
@@ -77,6 +66,30 @@ TEST_F(CountUpSound, WithNoSoundServerTheCountUpKeepsItsPace) {
   ExpectTheWinCountedIn();
   EXPECT_TRUE(table->Button("DRAW").isEnabled());
 }
+
+class OnEachSoundServer : public SoundingTable,
+                          public ::testing::WithParamInterface<SoundServerKind> {
+ protected:
+  OnEachSoundServer() : SoundingTable(GetParam()) {}
+};
+
+// The theme's bell lasts longer than a tick: unless each is ended in time, the count-up is one
+// long ring in which nobody can count the credits.
+TEST_P(OnEachSoundServer, EveryCreditIsABeepOfItsOwn) {
+  const SteadyTime start = CollectTwoPairAtTheHighestBet();
+  WaitForTheCountUpToEnd(start);
+  const SteadyTime after = start + kCountUp + milliseconds(150);
+  ASSERT_TRUE(server.WaitUntilHeardUntil(after));
+
+  EXPECT_EQ(OnsetsIn(server.PlayedBetween(start, after)), kWin);
+  ExpectTheWinCountedIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(PulseAudioAndPipeWire, OnEachSoundServer,
+                         ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const ::testing::TestParamInfo<SoundServerKind>& info) {
+                           return std::string(NameOf(info.param));
+                         });
 
 // How the sound server goes away in the middle of a count-up.
 struct GoneCase {

@@ -2,7 +2,6 @@
 // credit when the server is gone, frozen, or takes the connection and never answers, or when the
 // library's call never comes back; none while the server plays them.
 #include <gtest/gtest.h>
-
 #include <sys/un.h>
 
 #include <QApplication>
@@ -32,9 +31,7 @@ class StalledSoundServer {
  public:
   StalledSoundServer() : server_(Address(), sizeof(sockaddr_un), SocketBehaviour::SaysNothing) {}
   bool Listening() const { return server_.Listening(); }
-  void PointClientsHere() const {
-    qputenv("PULSE_SERVER", ("unix:" + SocketPath()).c_str());
-  }
+  void PointClientsHere() const { qputenv("PULSE_SERVER", ("unix:" + SocketPath()).c_str()); }
 
  private:
   std::string SocketPath() const { return (folder_.Path() / "native").string(); }
