@@ -102,9 +102,9 @@ struct BellLine {
     if (wake >= 0) close(wake);
   }
 
-  // Waits for the next bell or until the moment, if any, meanwhile taking in all the desktop's X
-  // server says, so that nothing piles up on the server however often its settings change
-  // between bells.
+  // Waits for the next bell, which it gives in `bell`, or until the moment, if any, meanwhile
+  // taking in all the desktop's X server says, so that nothing piles up on the server however
+  // often its settings change between bells.
   Heard AwaitBell(XSettingsWatch& desktop, std::optional<SoundClock::time_point> until,
                   AskedBell& bell) {
     for (;;) {

@@ -1,5 +1,6 @@
-// The count-up of the real table, heard through a real sound server: one bell per credit, none
-// with Sound_OFF, and the same pace when the server is missing or goes away on the way.
+// The count-up of the real table, heard through a real sound server: one bell per credit, each a
+// beep of its own on PulseAudio and PipeWire alike, none with Sound_OFF, and the same pace when
+// the server is missing or goes away on the way.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>

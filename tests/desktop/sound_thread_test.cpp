@@ -1,5 +1,6 @@
 // The bell's hand-over to the sound's own thread, with a bell that plays nothing and writes down
-// what it was asked: which theme, how many bells, and what rings when the server cannot play one.
+// what it was asked: which theme, how many bells, when each ended, and what rings when the server
+// cannot play one in its time or the library's call never comes back.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
