@@ -14,6 +14,9 @@ class Bell {
   // Starts one bell of the named sound theme; false when nothing could be played, and the bell
   // is then rung some other way.
   virtual bool Play(const std::string& theme) = 0;
+  // Ends the bell last played if it still sounds: a theme's bell may last longer than a tick of
+  // the count-up, and would run into the next one.
+  virtual void End() = 0;
 };
 
 // Makes the bell on the sound's own thread, told the name and desktop id the program shows the

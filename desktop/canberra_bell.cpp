@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kBellEvent[] = "bell";
 constexpr char kBellDescription[] = "Credit counted";
-// The game never cancels a bell, so every bell has the same id.
+// Every bell has the same id: at most one sounds at a time, and that is the one ended.
 constexpr std::uint32_t kBellId = 1;
 
 }  // namespace
@@ -69,6 +69,10 @@ bool CanberraBell::Play(const std::string& theme) {
   // A server that went away leaves the connection dead; the next bell connects afresh.
   Disconnect();
   return false;
+}
+
+void CanberraBell::End() {
+  if (context_ != nullptr) canberra_->cancel(context_, kBellId);
 }
 
 }  // namespace vortane

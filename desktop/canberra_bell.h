@@ -25,6 +25,8 @@ class CanberraBell final : public Bell {
   // Starts one bell of the named theme, or of the freedesktop theme where that one has none;
   // false when nothing could be played (no server, no theme, server gone).
   bool Play(const std::string& theme) override;
+  // Stops the bell on the server where it still sounds.
+  void End() override;
 
   static std::unique_ptr<Bell> Make(std::string application_name, std::string application_id);
 

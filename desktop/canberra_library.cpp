@@ -27,7 +27,8 @@ std::optional<CanberraLibrary> Load() {
       LookUp(library, "ca_context_change_props", calls.change_props) &&
       LookUp(library, "ca_context_open", calls.open) &&
       LookUp(library, "ca_context_cache", calls.cache) &&
-      LookUp(library, "ca_context_play", calls.play)) {
+      LookUp(library, "ca_context_play", calls.play) &&
+      LookUp(library, "ca_context_cancel", calls.cancel)) {
     return calls;
   }
   return std::nullopt;

@@ -13,6 +13,7 @@ struct CanberraLibrary {
   decltype(&ca_context_open) open;
   decltype(&ca_context_cache) cache;
   decltype(&ca_context_play) play;
+  decltype(&ca_context_cancel) cancel;
 };
 
 // Loads the library at the first call, on the caller's thread, and keeps it to the end of the

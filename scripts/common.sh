@@ -25,12 +25,14 @@ VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What ./test adds for the tests and benchmarks: GoogleTest and Google Benchmark, the validators
 # of the menu entry, the metadata and the Debian package (with the tools that make it), a virtual
-# display (xvfb-run needs xauth), window managers, real input and paint events, a private sound
-# server, and for the Wayland session a headless compositor and Qt's Wayland plugin.
+# display (xvfb-run needs xauth), window managers, real input and paint events, private sound
+# servers, and for the Wayland session a headless compositor and Qt's Wayland plugin.
 VORTANE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcanberra-pulse
   desktop-file-utils appstream lintian "${VORTANE_PACKAGE_PACKAGES[@]}"
   xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
+  # The count-up's bell heard also through PipeWire's PulseAudio service, with its session manager.
+  pipewire pipewire-pulse wireplumber
   # Window managers that tell a window its frame each in their own way: late (KWin), never
   # (fluxbox), or only by the frame window they draw (twm); and two that put a new window's frame
   # where the window asked its client area to go (i3, which tiles, and Window Maker); and the

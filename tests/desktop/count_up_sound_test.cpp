@@ -1,5 +1,6 @@
-// The count-up of the real table, heard through a real sound server: one bell per credit, none
-// with Sound_OFF, and the same pace when the server is missing or goes away on the way.
+// The count-up of the real table, heard through a real sound server: one bell per credit, each a
+// beep of its own on PulseAudio and PipeWire alike, none with Sound_OFF, and the same pace when
+// the server is missing or goes away on the way.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/sound/heard_sounds.h"
 #include "tests/support/sound/sounding_table.h"
 
 namespace vortane::testing {
@@ -65,6 +67,30 @@ TEST_F(CountUpSound, WithNoSoundServerTheCountUpKeepsItsPace) {
   ExpectTheWinCountedIn();
   EXPECT_TRUE(table->Button("DRAW").isEnabled());
 }
+
+class OnEachSoundServer : public SoundingTable,
+                          public ::testing::WithParamInterface<SoundServerKind> {
+ protected:
+  OnEachSoundServer() : SoundingTable(GetParam()) {}
+};
+
+// The theme's bell lasts longer than a tick: unless each is ended in time, the count-up is one
+// long ring in which nobody can count the credits.
+TEST_P(OnEachSoundServer, EveryCreditIsABeepOfItsOwn) {
+  const SteadyTime start = CollectTwoPairAtTheHighestBet();
+  WaitForTheCountUpToEnd(start);
+  const SteadyTime after = start + kCountUp + milliseconds(150);
+  ASSERT_TRUE(server.WaitUntilHeardUntil(after));
+
+  EXPECT_EQ(OnsetsIn(server.PlayedBetween(start, after)), kWin);
+  ExpectTheWinCountedIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(PulseAudioAndPipeWire, OnEachSoundServer,
+                         ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const ::testing::TestParamInfo<SoundServerKind>& info) {
+                           return std::string(NameOf(info.param));
+                         });
 
 // How the sound server goes away in the middle of a count-up.
 struct GoneCase {

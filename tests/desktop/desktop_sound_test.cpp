@@ -63,16 +63,17 @@ TEST_F(DesktopSoundTest, WithNoServerEachBellRingsTheXBell) {
   EXPECT_EQ(x_bells, 3);
 }
 
-TEST_F(DesktopSoundTest, AServerThatHungIsUsedAgainOnceItAnswers) {
+// Bells the server does not play in their time ring the X bell, one for each.
+TEST_F(DesktopSoundTest, AServerThatHangsLeavesEachBellToTheXBellAndIsUsedAgainOnceItAnswers) {
   ASSERT_TRUE(RingAndListen());
   server->Freeze();
-  for (int bell = 0; bell < 5; ++bell) sound->Ring();
+  for (int bell = 1; bell <= 3; ++bell) EXPECT_TRUE(RingAndWaitForTheXBell()) << bell;
   server->Thaw();
-  // What waited for the server's answer sounds now, and is over before the next bell.
+  // What waited for the server's answer may sound now, and is over before the next bell.
   const SteadyTime thawed = std::chrono::steady_clock::now();
   ASSERT_TRUE(server->WaitUntilHeardUntil(thawed + kBellHeard));
   EXPECT_TRUE(RingAndListen());
-  EXPECT_EQ(x_bells, 0);
+  EXPECT_EQ(x_bells, 3);
 }
 
 TEST_F(DesktopSoundTest, AServerStartedAfterTheFirstWentAwayIsUsed) {

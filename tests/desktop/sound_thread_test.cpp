@@ -1,5 +1,6 @@
 // The bell's hand-over to the sound's own thread, with a bell that plays nothing and writes down
-// what it was asked: which theme, how many bells, and what rings when the server cannot play one.
+// what it was asked: which theme, how many bells, when each ended, and what rings when the server
+// cannot play one in its time or the library's call never comes back.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,10 +24,11 @@ class SoundThread : public ::testing::Test {
     QGuiApplication::setDesktopFileName("io.github.vortane.Vortane");
     sound.emplace([] { ++fallback_bells; }, record.Maker());
   }
-  // A bell still held would keep the thread past the record.
+  // A bell still held would keep its thread past the record.
   ~SoundThread() override {
     record.Release();
     sound.reset();
+    EXPECT_TRUE(record.WaitUntilAllBellsAreGone());
   }
 
   // Each bell the fallback rang, on the event thread.
@@ -66,7 +68,48 @@ TEST_F(SoundThread, BellsAskedForWhileOneIsPlayingMakeOneBell) {
   ASSERT_TRUE(record.WaitForBells(2));
   sound.reset();
   EXPECT_EQ(record.themes().size(), 2u);
-  EXPECT_EQ(fallback_bells, 0);
+}
+
+// A theme's bell may last longer than a tick; the next tick's bell must not run into it.
+TEST_F(SoundThread, EndsEachBellBeforeTheNextIsPlayedAndTheLastInItsTime) {
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(1));
+  sound->Ring();
+  EXPECT_TRUE(record.WaitForCalls("PEPE")) << record.calls();
+}
+
+// Rings as the count-up does, a bell a tick, until the time of the last one is over.
+void RingAtTheCountUpsPace(DesktopSound& sound, int bells) {
+  for (int bell = 0; bell < bells; ++bell) {
+    sound.Ring();
+    QTest::qWait(100);
+  }
+}
+
+// A call of the library that never comes back, for every thread that makes one.
+TEST_F(SoundThread, EveryBellRingsTheFallbackWhileTheLibraryIsStuck) {
+  record.Hold();
+  RingAtTheCountUpsPace(*sound, 20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fallback_bells >= 20; }));
+  EXPECT_EQ(fallback_bells, 20);
+  // Threads were started to take over, and no more than a few.
+  EXPECT_GT(record.bells_made(), 1);
+  EXPECT_LE(record.bells_made(), 4);
+}
+
+TEST_F(SoundThread, ANewThreadPlaysTheBellsAfterACallThatNeverCameBack) {
+  record.HoldNextBell();
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(1));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fallback_bells == 1; }));
+  // Once the thread has been held past all patience, the next bell is played by another.
+  QTest::qWait(400);
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(2));
+  RingAtTheCountUpsPace(*sound, 5);
+  EXPECT_EQ(record.bells_made(), 2);
+  EXPECT_EQ(record.themes().size(), 7u);
+  EXPECT_EQ(fallback_bells, 1);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "tests/support/servers/file_watch.h"
 #include "tests/support/servers/ready_notice.h"
 #include "tests/support/servers/vortane_process.h"
 
@@ -18,13 +20,17 @@ namespace {
 
 constexpr char kSinkPipe[] = "sink";
 constexpr char kSocket[] = "native";
-constexpr char kLog[] = "server.log";
+// A sink that plays into nothing but its monitor, which the recorder reads.
+constexpr char kNullSink[] = "module-null-sink";
+// The sink's recorder asks for its samples this often, and so the sink plays in steps this
+// short: a bell begins and ends on the recording within a few milliseconds of its request.
+constexpr char kRecordingStep[] = "--latency-msec=5";
 constexpr char kNotice[] = "notify";
 // Where the server keeps its cookie, in the configuration folder of its own user.
 constexpr char kCookie[] = "config/pulse/cookie";
 constexpr std::chrono::nanoseconds kSamplePeriod{1'000'000'000 / PulseServer::kRate};
 
-std::vector<std::string> ServerArguments(const std::string& sink, const std::string& socket) {
+std::vector<std::string> ServerArguments(const std::string& socket) {
   return {
       // In the foreground as our child, with no configured modules and no end when idle.
       "--daemonize=no",
@@ -37,30 +43,92 @@ std::vector<std::string> ServerArguments(const std::string& sink, const std::str
       "--realtime=no",
       "--log-target=stderr",
       // The sink first, so that it exists once the socket takes clients. Its pace is the system
-      // clock's, so what it writes into the pipe is what a sound card would play at that moment.
+      // clock's, as a sound card's would be.
       "-L",
-      "module-pipe-sink file=" + sink + " sink_name=heard format=s16le rate=" +
-          std::to_string(PulseServer::kRate) + " channels=1 use_system_clock_for_timing=yes",
+      std::string(kNullSink) + " sink_name=heard format=s16le rate=" +
+          std::to_string(PulseServer::kRate) + " channels=1",
       "-L",
       "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
   };
 }
 
+// What the sink plays, as it plays it, in its own format on standard output.
+std::vector<std::string> RecorderArguments(const std::string& server) {
+  return {"--server=" + server,
+          "--device=heard.monitor",
+          "--raw",
+          "--format=s16le",
+          "--rate=" + std::to_string(PulseServer::kRate),
+          "--channels=1",
+          kRecordingStep};
+}
+
 }  // namespace
 
-PulseServer::PulseServer() {
+PulseServer::PulseServer(SoundServerKind kind) {
   // A user of the server's own, with no display, session bus or other server to find.
   EnvironmentChanges environment = OwnUserEnvironment(folder_.Path());
-  ReadyNotice notice(InFolder(kNotice));
-  notice.NameIn(environment);
-  server_ = std::make_unique<ChildProcess>(
-      "pulseaudio", ServerArguments(InFolder(kSinkPipe), InFolder(kSocket)),
-      ChangedEnvironment(environment), ChildOutput{"/dev/null", InFolder(kLog)});
-  if (!notice.WaitForReady(*server_)) return;
+  const bool serving = kind == SoundServerKind::PulseAudio ? StartPulseAudio(environment)
+                                                           : StartPipeWire(environment);
+  if (!serving) return;
+  // The pipe is opened for reading first, so that the recorder's opening it does not wait.
+  if (::mkfifo(InFolder(kSinkPipe).c_str(), 0600) != 0) return;
   const int pipe = ::open(InFolder(kSinkPipe).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (pipe < 0 || ::pipe2(stop_fds_, O_CLOEXEC) != 0) return;
   listener_ = std::thread(&PulseServer::Listen, this, pipe);
-  started_ = true;
+  recorder_ = std::make_unique<ChildProcess>(
+      "parec", RecorderArguments(address()), ChangedEnvironment(environment),
+      ChildOutput{InFolder(kSinkPipe), Logged("recorder.log")});
+  // Heard from the first bell on.
+  started_ = WaitUntilHeardUntil(std::chrono::steady_clock::now());
+}
+
+bool PulseServer::StartPulseAudio(EnvironmentChanges& environment) {
+  ReadyNotice notice(InFolder(kNotice));
+  notice.NameIn(environment);
+  address_ = "unix:" + InFolder(kSocket);
+  server_ = std::make_unique<ChildProcess>("pulseaudio", ServerArguments(InFolder(kSocket)),
+                                           ChangedEnvironment(environment),
+                                           ChildOutput{"/dev/null", Logged("server.log")});
+  return notice.WaitForReady(*server_);
+}
+
+// PipeWire as a desktop runs it: the server, its session manager, which links each stream to a
+// sink, and its PulseAudio service, on a session bus of their own; the sink is made through the
+// service, as PulseAudio's would be.
+bool PulseServer::StartPipeWire(EnvironmentChanges& environment) {
+  const std::string bus = InFolder("bus");
+  environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus;
+  const std::filesystem::path runtime = *environment["XDG_RUNTIME_DIR"];
+  const std::vector<std::string> run = ChangedEnvironment(environment);
+  const auto start = [&](const char* program, std::vector<std::string> arguments) {
+    helpers_.push_back(std::make_unique<ChildProcess>(
+        program, arguments, run,
+        ChildOutput{"/dev/null", Logged((std::string(program) + ".log").c_str())}));
+  };
+  start("dbus-daemon", {"--session", "--nofork", "--address=unix:path=" + bus});
+  if (!WaitForSocket(bus)) return false;
+  start("pipewire", {});
+  if (!WaitForSocket(runtime / "pipewire-0")) return false;
+  start("wireplumber", {});
+  address_ = "unix:" + (runtime / "pulse" / "native").string();
+  server_ = std::make_unique<ChildProcess>("pipewire-pulse", std::vector<std::string>{}, run,
+                                           ChildOutput{"/dev/null", Logged("pipewire-pulse.log")});
+  // The service makes its folder first, then its socket in it.
+  if (!WaitForSocket(runtime / "pulse") || !WaitForSocket(runtime / "pulse" / "native")) {
+    return false;
+  }
+  return Control(run, {"load-module", kNullSink, "sink_name=heard", "format=s16le",
+                       "rate=" + std::to_string(kRate), "channels=1"}) &&
+         Control(run, {"set-default-sink", "heard"});
+}
+
+bool PulseServer::Control(const std::vector<std::string>& environment,
+                          std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "--server=" + address_);
+  ChildProcess control("pactl", arguments, environment,
+                       ChildOutput{"/dev/null", Logged("pactl.log")});
+  return control.WaitForExit(kPatience) == 0;
 }
 
 PulseServer::~PulseServer() {
@@ -72,14 +140,28 @@ PulseServer::~PulseServer() {
   for (const int fd : stop_fds_) {
     if (fd >= 0) ::close(fd);
   }
-  Kill();  // a frozen server dies of this too
+  if (server_) Kill();  // a frozen server dies of this too
+}
+
+std::string PulseServer::Logged(const char* name) {
+  logs_.push_back(InFolder(name));
+  return logs_.back();
+}
+
+// Waits until a server's socket, or the folder it will be in, is there.
+bool PulseServer::WaitForSocket(const std::filesystem::path& socket) {
+  return WaitForFile(socket, [&](const std::string&) { return std::filesystem::exists(socket); });
 }
 
 std::string PulseServer::InFolder(const char* name) const { return folder_.Path() / name; }
 
-std::string PulseServer::log() const { return ReadFile(InFolder(kLog)); }
+std::string PulseServer::log() const {
+  std::string said;
+  for (const std::string& log : logs_) said += ReadFile(log);
+  return said;
+}
 
-std::string PulseServer::address() const { return "unix:" + InFolder(kSocket); }
+std::string PulseServer::address() const { return address_; }
 
 void PulseServer::PointClientsHere() const {
   setenv("PULSE_SERVER", address().c_str(), 1);

@@ -10,10 +10,12 @@ namespace {
 using std::chrono::microseconds;
 
 constexpr std::size_t kSilenceBetween = PulseServer::kRate * 5 / 1000;
-// The square bell: 50 ms of a 1 kHz wave, which changes sign twice in each millisecond.
+// The freedesktop bell falls below audible for some 10 ms after its first strike.
+constexpr std::size_t kSilenceBetweenBeeps = PulseServer::kRate * 20 / 1000;
+// The square bell: 50 ms of a 2 kHz wave, which changes sign four times in each millisecond.
 constexpr microseconds kSquareBellLength{50'000};
 constexpr microseconds kSquareBellLengthTolerance{5'000};
-constexpr double kSquareBellSignChanges = 2000;
+constexpr double kSquareBellSignChanges = 4000;
 constexpr double kSquareBellSignChangesTolerance = 100;
 
 bool Audible(std::int16_t sample) { return std::abs(int{sample}) >= PulseServer::kAudible; }
@@ -47,6 +49,20 @@ std::vector<HeardSound> SoundsIn(const std::vector<std::int16_t>& samples) {
     sounds.push_back(Measure(samples, first, last));
   }
   return sounds;
+}
+
+int OnsetsIn(const std::vector<std::int16_t>& samples) {
+  int onsets = 0;
+  std::size_t quiet = kSilenceBetweenBeeps;
+  for (const std::int16_t sample : samples) {
+    if (!Audible(sample)) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= kSilenceBetweenBeeps) ++onsets;
+    quiet = 0;
+  }
+  return onsets;
 }
 
 bool HasTheSquareBellsPitch(const HeardSound& sound) {

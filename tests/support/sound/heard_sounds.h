@@ -17,6 +17,10 @@ struct HeardSound {
 // milliseconds of silence follow it.
 std::vector<HeardSound> SoundsIn(const std::vector<std::int16_t>& samples);
 
+// How many beeps begin in a stretch of the sink's output: each one after a silence longer than
+// the quiet moments within a theme's bell, or at the stretch's start.
+int OnsetsIn(const std::vector<std::int16_t>& samples);
+
 // Whether the sound is as high as the square bell of the tests' theme: one bell, or bells that ran
 // into one another; never a bell of another theme.
 bool HasTheSquareBellsPitch(const HeardSound& sound);

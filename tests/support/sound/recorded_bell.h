@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,16 @@ class BellRecord {
     const std::lock_guard lock(mutex_);
     held_ = true;
   }
+  // Holds the next bell in its Play until Release, as a library call that never comes back; the
+  // bells after it play as before.
+  void HoldNextBell() {
+    const std::lock_guard lock(mutex_);
+    held_bell_ = themes_.size();
+  }
   void Release() {
     const std::lock_guard lock(mutex_);
     held_ = false;
+    held_bell_.reset();
     changed_.notify_all();
   }
 
@@ -38,6 +46,12 @@ class BellRecord {
   bool WaitForBells(std::size_t count) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, kPatience, [&] { return themes_.size() >= count; });
+  }
+  // Waits until every bell made is gone, those of threads left behind included, or patience runs
+  // out: until then a thread may still call into the record.
+  bool WaitUntilAllBellsAreGone() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return bells_alive_ == 0; });
   }
   int bells_made() const {
     const std::lock_guard lock(mutex_);
@@ -51,31 +65,60 @@ class BellRecord {
     const std::lock_guard lock(mutex_);
     return application_;
   }
+  // What the bells were asked, in order: P for each play, E for each end.
+  std::string calls() const {
+    const std::lock_guard lock(mutex_);
+    return calls_;
+  }
+  // Waits until the bells were asked this, or patience runs out; gives whether they were.
+  bool WaitForCalls(const std::string& calls) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return calls_ == calls; });
+  }
 
  private:
   class RecordedBell;
 
   bool Play(const std::string& theme) {
     std::unique_lock lock(mutex_);
+    const std::size_t bell = themes_.size();
     themes_.push_back(theme);
+    calls_ += 'P';
     changed_.notify_all();
-    changed_.wait(lock, [&] { return !held_; });
+    changed_.wait(lock, [&] { return !held_ && held_bell_ != bell; });
     return plays_;
+  }
+  void End() {
+    const std::lock_guard lock(mutex_);
+    calls_ += 'E';
+    changed_.notify_all();
+  }
+  void Gone() {
+    const std::lock_guard lock(mutex_);
+    --bells_alive_;
+    changed_.notify_all();
   }
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool plays_ = true;
   bool held_ = false;
+  std::optional<std::size_t> held_bell_;
   int bells_made_ = 0;
+  int bells_alive_ = 0;
   std::string application_;
   std::vector<std::string> themes_;
+  std::string calls_;
 };
 
 class BellRecord::RecordedBell final : public Bell {
  public:
   explicit RecordedBell(BellRecord& record) : record_(record) {}
+  RecordedBell(const RecordedBell&) = delete;
+  RecordedBell& operator=(const RecordedBell&) = delete;
+  ~RecordedBell() override { record_.Gone(); }
   bool Play(const std::string& theme) override { return record_.Play(theme); }
+  void End() override { record_.End(); }
 
  private:
   BellRecord& record_;
@@ -85,6 +128,7 @@ inline BellMaker BellRecord::Maker() {
   return [this](std::string application_name, std::string application_id) {
     const std::lock_guard lock(mutex_);
     ++bells_made_;
+    ++bells_alive_;
     application_ = application_name + " " + application_id;
     return std::make_unique<RecordedBell>(*this);
   };

@@ -33,7 +33,7 @@ constexpr int kSilentWindowsAllowed = 1;
 // The real table, its count-up heard through a sound server of the test's own.
 class SoundingTable : public ::testing::Test {
  protected:
-  SoundingTable() {
+  explicit SoundingTable(SoundServerKind kind = SoundServerKind::PulseAudio) : server(kind) {
     server.PointClientsHere();
     table.emplace();
   }

@@ -13,7 +13,7 @@
 namespace vortane::testing {
 namespace {
 
-constexpr int kFrequency = 1000;
+constexpr int kFrequency = 2000;
 constexpr int kBellMilliseconds = 50;
 constexpr std::int16_t kAmplitude = 8000;
 

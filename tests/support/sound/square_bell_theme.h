@@ -2,7 +2,8 @@
 
 namespace vortane::testing {
 
-// A sound theme of the tests' own, whose bell no other theme has: 50 ms of a 1 kHz square wave.
+// A sound theme of the tests' own, whose bell no other theme has: 50 ms of a 2 kHz square wave.
+// The freedesktop bell, ended at the count-up's pace, is about as long, but far lower.
 inline constexpr char kSquareBellTheme[] = "vortane-square-bell";
 
 // Lays the theme out in the data folder (XDG_DATA_HOME) of the test program's own user, where
