@@ -57,11 +57,12 @@ struct ProbedXServer {
   HeldDisplay held;
 };
 
-// A connection to the X server under the given name, if one answers the connection's setup and
-// one request after it within kDisplayPatience. Nothing of the probe outlives the call.
+// A connection to the X server under the given name where one answers the connection's setup and
+// one request after it within kDisplayPatience, else what kept it from answering. Nothing of the
+// probe outlives the call.
 ProbedXServer ProbeXServer(const std::string& x_display);
 // Whether a Wayland compositor under the given name answers a round trip within
-// kDisplayPatience.
+// kDisplayPatience, and if not, why.
 Probed ProbeWaylandCompositor(const std::string& wayland_display,
                               const std::string& runtime_folder);
 bool WaylandCompositorAnswers(const std::string& wayland_display,
