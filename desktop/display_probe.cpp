@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -103,7 +105,10 @@ int ConnectWithin(const sockaddr* address, socklen_t length) {
 // A local socket by its path, or, where the path begins with '\0', by its name without a file.
 int ConnectLocalWithin(const std::string& path) {
   sockaddr_un address{};
-  if (path.empty() || path.size() >= sizeof address.sun_path) return -1;
+  if (path.empty() || path.size() >= sizeof address.sun_path) {
+    errno = ENOENT;
+    return -1;
+  }
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, path.data(), path.size());
   const bool named = path.front() == '\0';
@@ -117,7 +122,10 @@ int ConnectTcpWithin(const std::string& host, int port) {
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_NUMERICSERV;
   addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    errno = EHOSTUNREACH;
+    return -1;
+  }
   int fd = -1;
   for (const addrinfo* each = found; each != nullptr && fd < 0; each = each->ai_next) {
     fd = ConnectWithin(each->ai_addr, each->ai_addrlen);
@@ -209,6 +217,56 @@ bool ReadBy(int fd, std::span<std::uint32_t> words, Clock::time_point deadline) 
   return true;
 }
 
+// A connection that was not made: a server too busy to take it within the patience is there and
+// silent; any other failure means nobody listens under the name.
+Probed NotConnected(int failure) {
+  const bool timed_out =
+      failure == EAGAIN || failure == EWOULDBLOCK || failure == EINPROGRESS || failure == ETIMEDOUT;
+  return timed_out ? Probed::Silent : Probed::Absent;
+}
+
+// The patience as the refusal says it.
+static_assert(kDisplayPatience == std::chrono::seconds(1));
+constexpr char kWithinThePatience[] = "within a second";
+
+// What a display server's probe found, as the refusal says it; nothing where it answered.
+std::string XReason(Probed probed, const std::string& x_display) {
+  const std::string at = "at DISPLAY " + Shown(x_display);
+  switch (probed) {
+    case Probed::Answered:
+      return {};
+    case Probed::Absent:
+      return "no X server answers " + at;
+    case Probed::Refused:
+      return "the X server " + at + " refused the connection";
+    case Probed::Silent:
+      return "the X server " + at + " did not answer " + kWithinThePatience;
+  }
+  return {};
+}
+
+std::string WaylandReason(Probed probed, const std::string& wayland_display) {
+  const std::string at = "at WAYLAND_DISPLAY " + Shown(wayland_display);
+  switch (probed) {
+    case Probed::Answered:
+      return {};
+    case Probed::Absent:
+    case Probed::Refused:
+      return "no Wayland compositor " + at;
+    case Probed::Silent:
+      return "the Wayland compositor " + at + " did not answer " + kWithinThePatience;
+  }
+  return {};
+}
+
+// One line: the platform the player asked for, if any, then what each server tried did.
+std::string Refusal(const std::string& platform, const std::vector<std::string>& reasons) {
+  std::string line = "vortane: no display to open the table on: ";
+  if (!platform.empty()) line += "QT_QPA_PLATFORM asks for '" + platform + "', and ";
+  for (std::size_t i = 0; i < reasons.size(); ++i) line += (i == 0 ? "" : " and ") + reasons[i];
+  return line;
+}
+
 }  // namespace
 
 HeldDisplay::HeldDisplay(HeldDisplay&& other) noexcept
@@ -232,12 +290,12 @@ DisplayEnvironment DisplayEnvironmentOfProcess() {
           Variable("XDG_RUNTIME_DIR")};
 }
 
-HeldDisplay ConnectToXServer(const std::string& x_display) {
+ProbedXServer ProbeXServer(const std::string& x_display) {
   const Clock::time_point deadline = Clock::now() + kDisplayPatience;
   const std::optional<XAddress> address = ParseXDisplay(x_display);
   if (x_display.empty() || !address) return {};
   const int fd = ConnectToXSocket(*address);
-  if (fd < 0) return {};
+  if (fd < 0) return {NotConnected(errno), {}};
   // Read here, before the thread starts, not by xcb on it: libXau keeps the file's name in a
   // buffer of its own, which two threads that look it up at once would both fill, and the
   // toolkit looks it up again for its own connection.
@@ -261,16 +319,17 @@ HeldDisplay ConnectToXServer(const std::string& x_display) {
   close(hang_up);
   if (!answered) {
     if (pending.connection != nullptr) xcb_disconnect(pending.connection);
-    return {};
+    return {Probed::Silent, {}};
   }
-  return HeldDisplay(pending.connection);
+  if (pending.connection == nullptr) return {Probed::Refused, {}};
+  return {Probed::Answered, HeldDisplay(pending.connection)};
 }
 
-bool WaylandCompositorAnswers(const std::string& wayland_display,
+Probed ProbeWaylandCompositor(const std::string& wayland_display,
                               const std::string& runtime_folder) {
   const Clock::time_point deadline = Clock::now() + kDisplayPatience;
   const int fd = ConnectLocalWithin(WaylandSocketPath(wayland_display, runtime_folder));
-  if (fd < 0) return false;
+  if (fd < 0) return NotConnected(errno);
   // The smallest round trip there is: wl_display.sync, answered by wl_callback.done.
   const std::array<std::uint32_t, 3> sync{
       kWaylandDisplay, SizeAndOpcode(kSyncMessageSize, kSyncOpcode), kSyncCallback};
@@ -279,7 +338,13 @@ bool WaylandCompositorAnswers(const std::string& wayland_display,
                        ReadBy(fd, done, deadline) && done[0] == kSyncCallback &&
                        done[1] == SizeAndOpcode(kSyncMessageSize, kDoneOpcode);
   close(fd);
-  return answers;
+  if (answers) return Probed::Answered;
+  return Clock::now() >= deadline ? Probed::Silent : Probed::Absent;
+}
+
+bool WaylandCompositorAnswers(const std::string& wayland_display,
+                              const std::string& runtime_folder) {
+  return ProbeWaylandCompositor(wayland_display, runtime_folder) == Probed::Answered;
 }
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment) {
@@ -296,24 +361,28 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment& environment) {
     }
     return DisplayChoice{named, std::nullopt, std::move(held)};
   };
+  std::vector<std::string> reasons;
+  const auto tried = [&](const std::string& reason) {
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+      reasons.push_back(reason);
+    }
+  };
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string platform = NameOf(entries[i]);
     if (!IsX(platform) && !IsWayland(platform)) return chosen(i);
     if (IsX(platform)) {
-      if (HeldDisplay held = ConnectToXServer(environment.x_display); held.Holds()) {
-        return chosen(i, std::move(held));
-      }
+      ProbedXServer x_server = ProbeXServer(environment.x_display);
+      if (x_server.probed == Probed::Answered) return chosen(i, std::move(x_server.held));
+      tried(XReason(x_server.probed, environment.x_display));
     }
-    if (IsWayland(platform) &&
-        WaylandCompositorAnswers(environment.wayland_display, environment.runtime_folder)) {
-      return chosen(i);
+    if (IsWayland(platform)) {
+      const Probed compositor =
+          ProbeWaylandCompositor(environment.wayland_display, environment.runtime_folder);
+      if (compositor == Probed::Answered) return chosen(i);
+      tried(WaylandReason(compositor, environment.wayland_display));
     }
   }
-  return {"",
-          "vortane: no display to open the table on: no X server answers at DISPLAY " +
-              Shown(environment.x_display) + " and no Wayland compositor at WAYLAND_DISPLAY " +
-              Shown(environment.wayland_display),
-          {}};
+  return {"", Refusal(environment.platform, reasons), {}};
 }
 
 std::optional<int> ChoosePlatformOrRefuse(HeldDisplay& held) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -42,11 +43,28 @@ class HeldDisplay {
   xcb_connection_t* connection_ = nullptr;
 };
 
-// A connection to the X server under the given name, if one answers the connection's setup and
-// one request after it within kDisplayPatience. Nothing of the probe outlives the call.
-HeldDisplay ConnectToXServer(const std::string& x_display);
+// How a display server met the probe.
+enum class Probed : std::uint8_t {
+  Answered,  // within kDisplayPatience
+  Absent,    // nothing takes connections under the name
+  Refused,   // it turned the connection away, as an X server does a client it does not know
+  Silent,    // it was there and did not answer within kDisplayPatience
+};
+
+// What the probe of an X server found, and the connection where it answered.
+struct ProbedXServer {
+  Probed probed = Probed::Absent;
+  HeldDisplay held;
+};
+
+// A connection to the X server under the given name where one answers the connection's setup and
+// one request after it within kDisplayPatience, else what kept it from answering. Nothing of the
+// probe outlives the call.
+ProbedXServer ProbeXServer(const std::string& x_display);
 // Whether a Wayland compositor under the given name answers a round trip within
-// kDisplayPatience.
+// kDisplayPatience, and if not, why.
+Probed ProbeWaylandCompositor(const std::string& wayland_display,
+                              const std::string& runtime_folder);
 bool WaylandCompositorAnswers(const std::string& wayland_display,
                               const std::string& runtime_folder);
 
@@ -60,8 +78,8 @@ struct DisplayChoice {
   // stands as it is.
   std::string platform;
   // The one line that says why the table cannot open, when no display that the platform can use
-  // answers. A platform that needs no display server (offscreen and the like) is left to the
-  // toolkit.
+  // answers: the platform the player asked for, if any, and what each display server tried did.
+  // A platform that needs no display server (offscreen and the like) is left to the toolkit.
   std::optional<std::string> refusal;
   // The X server's connection where X is to be used.
   HeldDisplay held;

@@ -38,6 +38,8 @@ VORTANE_TEST_PACKAGES=(
   # where the window asked its client area to go (i3, which tiles, and Window Maker); and the
   # window managers of GNOME and Xfce on X.
   kwin-x11 kwin-style-breeze dbus fluxbox twm i3-wm wmaker mutter xfwm4
+  # The session bus that libdbus would launch for a program without one, as on many desktops.
+  dbus-x11
   weston qt6-wayland
   # The screen reader tests: the accessibility bus beside the session bus above, the listener's
   # library, and Orca with its speech server (whose voice there writes each utterance down).

@@ -1,6 +1,8 @@
 #include "ui/command_line.h"
 
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 
 #include "core/version.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 constexpr char kProgram[] = "vortane";
 
+bool IsOption(const std::string& word) { return word == "--help" || word == "--version"; }
+
 void PrintHelp(std::ostream& out) {
   out << "Usage: " << kProgram << " [--help | --version]\n"
       << "A five-card-draw video-poker machine. It opens its table on the desktop's display.\n"
@@ -16,23 +20,40 @@ void PrintHelp(std::ostream& out) {
       << "  --version  print the version and end\n";
 }
 
+// The answer counts only once it has reached standard output: a player who keeps the version in
+// a file must learn that the file did not get it.
+int Answer(const std::string& option, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  if (option == "--version") {
+    out << kProgram << ' ' << kVersion << '\n';
+  } else {
+    PrintHelp(out);
+  }
+  out.flush();
+  if (out) return kExitAnswered;
+  const int failure = errno;
+  err << kProgram << ": cannot write the answer to " << option << " to standard output";
+  if (failure != 0) err << ": " << std::generic_category().message(failure);
+  err << '\n';
+  return kExitUnwritten;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                      std::ostream& err) {
   if (arguments.empty()) return std::nullopt;
-  const std::string& first = arguments.front();
-  if (arguments.size() == 1 && first == "--version") {
-    out << kProgram << ' ' << kVersion << '\n';
-    return kExitAnswered;
+  for (const std::string& word : arguments) {
+    if (!IsOption(word)) {
+      err << kProgram << ": unknown option '" << word << "' (try " << kProgram << " --help)\n";
+      return kExitUsage;
+    }
   }
-  if (arguments.size() == 1 && first == "--help") {
-    PrintHelp(out);
-    return kExitAnswered;
+  if (arguments.size() > 1) {
+    err << kProgram << ": give one option at a time: --help or --version\n";
+    return kExitUsage;
   }
-  const std::string& unknown = first == "--version" || first == "--help" ? arguments[1] : first;
-  err << kProgram << ": unknown option '" << unknown << "' (try " << kProgram << " --help)\n";
-  return kExitUsage;
+  return Answer(arguments.front(), out, err);
 }
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {

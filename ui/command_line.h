@@ -9,9 +9,10 @@
 
 namespace vortane {
 
-// The game takes no options but the two every program answers: --version and --help print to
-// standard output; anything else is refused with one line on standard error. Returns the exit
-// code when the program ends here, nothing when the table is to open.
+// The game takes no options but the two every program answers, one at a time: --version and
+// --help print to standard output, and fail with a line on standard error where it does not take
+// the answer; anything else is refused with one line on standard error. Returns the exit code when
+// the program ends here, nothing when the table is to open.
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                                      std::ostream& err);
 

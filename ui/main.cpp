@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "desktop/display_probe.h"
 #include "desktop/font_configuration.h"
+#include "desktop/session_bus.h"
 #include "settings/file_settings_store.h"
 #include "ui/command_line.h"
 #include "ui/played_table.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> answered = vortane::AnswerCommandLine(argc, argv)) return *answered;
   vortane::HeldDisplay probed;
   if (const std::optional<int> refused = vortane::ChoosePlatformOrRefuse(probed)) return *refused;
+  vortane::DoWithoutALaunchedSessionBus();
   // From Qt 6.8 on the toolkit asks the desktop portal at its start whether it can pick colours
   // from the screen, and frees the question only once the answer comes: a game closed at once
   // leaves it behind. The table picks no colours, so it lets the toolkit skip the question,

@@ -9,6 +9,7 @@
 #include "desktop/keyboard_focus.h"
 #include "desktop/window_frame.h"
 #include "ui/centre_on_screen.h"
+#include "ui/held_keys.h"
 
 namespace vortane {
 
@@ -41,7 +42,9 @@ void OkDialog::Run() {
     // Until the window manager tells the page's own frame, the table's is the best guess.
     placement->Place(KnownFrameMargins(*table_.windowHandle()).value_or(QMargins()));
   }
+  HeldKeys held_keys(*windowHandle(), *table_.windowHandle());
   exec();
+  held_keys.HandOnToTheTable();
   TakeKeyboardWithoutWindowManager(*table_.windowHandle());
 }
 

@@ -34,6 +34,32 @@ TEST(DisplayProbe, NoServerAtAllIsSaidInOneLineThatNamesBothDisplays) {
   EXPECT_EQ(message->find('\n'), std::string::npos);
 }
 
+// A player who asked for a platform learns that it was his choice that could not be reached, and
+// nothing of a server he did not ask for.
+TEST(DisplayProbe, APlatformAskedForThatCannotBeReachedIsNamed) {
+  const std::string silent = SilentXDisplay();
+  const struct {
+    const char* platform;
+    std::string said;
+  } cases[] = {
+      {"wayland",
+       "vortane: no display to open the table on: QT_QPA_PLATFORM asks for 'wayland', and no "
+       "Wayland compositor at WAYLAND_DISPLAY 'wayland-8'"},
+      {"xcb",
+       "vortane: no display to open the table on: QT_QPA_PLATFORM asks for 'xcb', and no X "
+       "server answers at DISPLAY '" +
+           silent + "'"},
+      {"xcb;wayland:decorations",
+       "vortane: no display to open the table on: QT_QPA_PLATFORM asks for "
+       "'xcb;wayland:decorations', and no X server answers at DISPLAY '" +
+           silent + "' and no Wayland compositor at WAYLAND_DISPLAY 'wayland-8'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.platform);
+    EXPECT_EQ(ChooseDisplay({c.platform, silent, "wayland-8", ""}).refusal, c.said);
+  }
+}
+
 TEST(DisplayProbe, AnUnsetDisplayIsNamedAsUnset) {
   const std::optional<std::string> message = ChooseDisplay({"xcb", "", "", ""}).refusal;
   ASSERT_TRUE(message);
@@ -151,6 +177,32 @@ TEST_P(HostileDisplay, IsRefusedWithinTheProbesPatience) {
     EXPECT_EQ(ThreadsOfTest(), threads_before);
     // Twice the patience for the two servers of the last case, and room for a loaded machine.
     EXPECT_LT(took, 2 * kDisplayPatience + std::chrono::seconds(2));
+  }
+}
+
+// A server that is there and keeps silent is not one that is missing: the player is told that it
+// did not answer in time, and where.
+TEST_P(HostileDisplay, ThatIsThereAndSilentIsSaidNotToHaveAnsweredInTime) {
+  const testing::HostileXDisplay x_server(GetParam());
+  ASSERT_FALSE(x_server.DisplayName().empty());
+  EXPECT_EQ(ChooseDisplay({"", x_server.DisplayName(), "", ""}).refusal,
+            "vortane: no display to open the table on: the X server at DISPLAY '" +
+                x_server.DisplayName() +
+                "' did not answer within a second and no Wayland compositor at WAYLAND_DISPLAY "
+                "(unset)");
+}
+
+TEST(DisplayProbe, ASilentCompositorIsSaidNotToHaveAnsweredInTime) {
+  for (const testing::SocketBehaviour behaviour :
+       {testing::SocketBehaviour::SaysNothing, testing::SocketBehaviour::NeverAccepts}) {
+    SCOPED_TRACE(testing::NameOf(behaviour));
+    const testing::LocalCompositor compositor(behaviour);
+    ASSERT_TRUE(compositor.Listening());
+    EXPECT_EQ(ChooseDisplay({"wayland", "", testing::LocalCompositor::kName, compositor.Folder()})
+                  .refusal,
+              std::string("vortane: no display to open the table on: QT_QPA_PLATFORM asks for "
+                          "'wayland', and the Wayland compositor at WAYLAND_DISPLAY '") +
+                  testing::LocalCompositor::kName + "' did not answer within a second");
   }
 }
 

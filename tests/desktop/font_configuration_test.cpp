@@ -1,14 +1,21 @@
 #include "desktop/font_configuration.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/support/hang_guard.h"
+#include "tests/support/temp_folder.h"
 
 namespace vortane {
 namespace {
@@ -89,6 +96,63 @@ TEST_F(FontConfigurationReadingTest, TheTableFontIsFoundThoughTheToolkitReadsAtT
   reading.Wait();
   EXPECT_EQ(ResolvedFamily("IPAGothic"), "IPAGothic");
   EXPECT_NE(FcConfigGetCurrent(), nullptr);
+}
+
+// A configuration named in FONTCONFIG_FILE, by its name as the player gave it and the folders
+// fontconfig finds it in; the player's variables come back when the case ends.
+class NamedConfiguration : public FontConfigurationReadingTest {
+ protected:
+  ~NamedConfiguration() override {
+    unsetenv("FONTCONFIG_FILE");
+    unsetenv("FONTCONFIG_PATH");
+  }
+
+  // Reads the configuration as the start does; should the reading hang on a FIFO, a writer comes
+  // and goes, so that the case fails rather than hangs.
+  std::chrono::milliseconds Read(const std::filesystem::path& fifo) {
+    FontConfigurationReading reading;
+    const auto unblock = [&] { close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)); };
+    return testing::TimeWithoutHanging(unblock, [&] { reading.Wait(); });
+  }
+
+  testing::TempFolder folder;
+};
+
+TEST_F(NamedConfiguration, ThatIsNoFileIsNotReadAndTheDesktopsOwnIsReadInstead) {
+  const std::filesystem::path fifo = folder.Path() / "fonts.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    std::string file;
+    std::string path;
+  } cases[] = {
+      {"a FIFO", fifo.string(), ""},
+      {"a FIFO found along FONTCONFIG_PATH", "fonts.fifo", folder.Path().string()},
+      {"a device without end", "/dev/zero", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setenv("FONTCONFIG_FILE", c.file.c_str(), 1);
+    if (!c.path.empty()) setenv("FONTCONFIG_PATH", c.path.c_str(), 1);
+    EXPECT_LT(Read(fifo), testing::kHangBound);
+    EXPECT_EQ(std::getenv("FONTCONFIG_FILE"), nullptr) << "the toolkit would read it again";
+    EXPECT_EQ(ResolvedFamily("IPAGothic"), "IPAGothic");
+    unsetenv("FONTCONFIG_PATH");
+    FcFini();
+  }
+}
+
+TEST_F(NamedConfiguration, ThatIsAFileOrAFolderOfFilesIsRead) {
+  const std::filesystem::path fifo = folder.Path() / "fonts.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Named by its name alone, it is found in fontconfig's own folder.
+  for (const char* named : {"/etc/fonts/fonts.conf", "fonts.conf", "/etc/fonts/conf.d"}) {
+    SCOPED_TRACE(named);
+    setenv("FONTCONFIG_FILE", named, 1);
+    EXPECT_LT(Read(fifo), testing::kHangBound);
+    EXPECT_STREQ(std::getenv("FONTCONFIG_FILE"), named);
+    FcFini();
+  }
 }
 
 }  // namespace

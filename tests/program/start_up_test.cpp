@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "core/version.h"
+#include "tests/support/servers/child_process.h"
 #include "tests/support/servers/hostile_socket.h"
 #include "tests/support/servers/silent_display.h"
 #include "tests/support/servers/vortane_process.h"
+#include "tests/support/servers/x_session.h"
+#include "tests/support/temp_folder.h"
 
 namespace vortane::testing {
 namespace {
@@ -28,6 +32,28 @@ TEST(StartUp, HelpAnswersWithoutADisplay) {
   EXPECT_EQ(vortane.WaitForExit(), 0);
   EXPECT_TRUE(vortane.StandardOutput().starts_with("Usage: vortane")) << vortane.StandardOutput();
   EXPECT_EQ(vortane.StandardError(), "");
+}
+
+TEST(StartUp, BothOptionsAtOnceEndWithOneLineAndCodeTwo) {
+  VortaneProcess vortane(nullptr, {{"--help", "--version"}, {}});
+  EXPECT_EQ(vortane.WaitForExit(), 2);
+  EXPECT_EQ(vortane.StandardError(), "vortane: give one option at a time: --help or --version\n");
+  EXPECT_EQ(vortane.StandardOutput(), "");
+}
+
+// Standard output on a full disk: the answer is lost, and the program says so.
+TEST(StartUp, AnAnswerThatCannotBeWrittenEndsWithOneLineAndCodeOne) {
+  for (const char* option : {"--version", "--help"}) {
+    SCOPED_TRACE(option);
+    const TempFolder folder;
+    const std::filesystem::path said = folder.Path() / "stderr";
+    ChildProcess vortane(VortaneBinary(), {option},
+                         ChangedEnvironment(OwnUserEnvironment(folder.Path())),
+                         ChildOutput{"/dev/full", said.string()});
+    EXPECT_EQ(vortane.WaitForExit(kPatience), 1);
+    EXPECT_EQ(ReadFile(said), std::string("vortane: cannot write the answer to ") + option +
+                                  " to standard output: No space left on device\n");
+  }
 }
 
 TEST(StartUp, AnUnknownOptionEndsWithOneLineAndCodeTwo) {
@@ -62,6 +88,16 @@ TEST(StartUp, ADisplayThatNeverAnswersEndsWithOneLineAndCodeOneWithinMoments) {
     EXPECT_EQ(vortane.WaitForExit(std::chrono::seconds(10)), 1) << vortane.StandardError();
     EXPECT_TRUE(OneLine(vortane.StandardError())) << vortane.StandardError();
   }
+}
+
+// The player's own choice of platform is what could not be reached, though X would have done.
+TEST(StartUp, APlatformAskedForThatCannotBeReachedIsNamedThoughAnXServerAnswers) {
+  const XSession x_server(WindowManager::Absent);
+  VortaneProcess vortane(&x_server, {{}, {{"QT_QPA_PLATFORM", "wayland"}}});
+  EXPECT_EQ(vortane.WaitForExit(), 1) << vortane.StandardError();
+  EXPECT_EQ(vortane.StandardError(),
+            "vortane: no display to open the table on: QT_QPA_PLATFORM asks for 'wayland', and "
+            "no Wayland compositor at WAYLAND_DISPLAY (unset)\n");
 }
 
 TEST(StartUp, APlatformNamedWithOptionsAndNoServerEndsWithOneLineAndCodeOne) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/support/servers/file_watch.h"
+#include "tests/support/servers/hostile_socket.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "tests/support/servers/vortane_process.h"
 #include "tests/support/servers/weston_session.h"
@@ -38,9 +41,11 @@ class WaylandSession : public ::testing::Test {
     return WaitForFile(vortane.StandardErrorFile(), done);
   }
 
-  static bool WaitForWaylandTable(VortaneProcess& vortane) {
-    return WaitForTrace(
-        vortane, [](const std::string& trace) { return trace.find(TitleRequest()) != trace.npos; });
+  static bool WaitForWaylandTable(VortaneProcess& vortane,
+                                  std::chrono::milliseconds timeout = kPatience) {
+    return WaitForFile(
+        vortane.StandardErrorFile(),
+        [](const std::string& trace) { return trace.find(TitleRequest()) != trace.npos; }, timeout);
   }
 
   WestonSession compositor;
@@ -61,6 +66,19 @@ TEST_F(WaylandSession, APlatformThePlayerNamesIsUsedEvenWithAnXServerReachable) 
   VortaneProcess vortane(&x_server, {.arguments = {}, .environment = environment});
   ASSERT_TRUE(WaitForWaylandTable(vortane)) << vortane.StandardError();
   EXPECT_FALSE(x_server.FindWindow(kTableTitle));
+}
+
+// An X server that takes the connection and keeps silent, and no session bus: nothing is started
+// for a bus, which would ask that X server and wait on it for good, and the table opens on the
+// compositor within the probe's patience and a moment more.
+TEST_F(WaylandSession, WithASilentXServerAndNoSessionBusTheTableOpensWithinTwoSeconds) {
+  const HostileXDisplay silent(SocketBehaviour::SaysNothing);
+  ASSERT_FALSE(silent.DisplayName().empty());
+  EnvironmentChanges environment = SessionEnvironment();
+  environment["DISPLAY"] = silent.DisplayName();
+  environment["DBUS_SESSION_BUS_ADDRESS"] = std::nullopt;
+  VortaneProcess vortane(nullptr, {.arguments = {}, .environment = environment});
+  EXPECT_TRUE(WaitForWaylandTable(vortane, std::chrono::seconds(2))) << vortane.StandardError();
 }
 
 TEST_F(WaylandSession, WithOnlyTheCompositorTheTableOpensThereAndKeepsTicking) {

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -49,31 +50,56 @@ TEST(CommandLine, HelpNamesBothOptionsOnStandardOutput) {
   EXPECT_EQ(answer.err, "");
 }
 
+// A standard output that takes nothing, as a full disk does.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenIsSaidOnStandardErrorAndFails) {
+  for (const char* option : {"--version", "--help"}) {
+    SCOPED_TRACE(option);
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(AnswerCommandLine({option}, out, err), kExitUnwritten);
+    EXPECT_EQ(err.str(), std::string("vortane: cannot write the answer to ") + option +
+                             " to standard output\n");
+  }
+}
+
 struct Refusal {
   const char* name;
   std::vector<std::string> arguments;
-  std::string named;
+  std::string said;
 };
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
+std::string Unknown(const std::string& word) {
+  return "vortane: unknown option '" + word + "' (try vortane --help)\n";
+}
+const std::string kOneAtATime = "vortane: give one option at a time: --help or --version\n";
+
 class RefusedCommandLine : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RefusedCommandLine, IsOneLineOnStandardErrorThatNamesTheWordAndExitsWithTwo) {
+TEST_P(RefusedCommandLine, IsOneLineOnStandardErrorThatSaysWhyAndExitsWithTwo) {
   const Answer answer = Answered(GetParam().arguments);
   EXPECT_EQ(answer.exit_code, kExitUsage);
   EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err,
-            "vortane: unknown option '" + GetParam().named + "' (try vortane --help)\n");
+  EXPECT_EQ(answer.err, GetParam().said);
 }
 
 const Refusal kRefusals[] = {
-    {"AnOptionOfAnotherProgram", {"--fullscreen"}, "--fullscreen"},
-    {"AShortOption", {"-v"}, "-v"},
-    {"AnOptionOfTheToolkit", {"-platform", "offscreen"}, "-platform"},
-    {"AWordThatIsNoOption", {"table"}, "table"},
-    {"HelpAfterVersion", {"--version", "--help"}, "--help"},
-    {"AWordAfterHelp", {"--help", "extra"}, "extra"},
-    {"AnEmptyWord", {""}, ""},
+    {"AnOptionOfAnotherProgram", {"--fullscreen"}, Unknown("--fullscreen")},
+    {"AShortOption", {"-v"}, Unknown("-v")},
+    {"AnOptionOfTheToolkit", {"-platform", "offscreen"}, Unknown("-platform")},
+    {"AWordThatIsNoOption", {"table"}, Unknown("table")},
+    {"AWordAfterHelp", {"--help", "extra"}, Unknown("extra")},
+    {"AWordBeforeVersion", {"extra", "--version"}, Unknown("extra")},
+    {"AnEmptyWord", {""}, Unknown("")},
+    {"HelpAndVersion", {"--help", "--version"}, kOneAtATime},
+    {"VersionAndHelp", {"--version", "--help"}, kOneAtATime},
+    {"HelpTwice", {"--help", "--help"}, kOneAtATime},
 };
 
 INSTANTIATE_TEST_SUITE_P(Words, RefusedCommandLine, ::testing::ValuesIn(kRefusals),

@@ -211,6 +211,13 @@ bool ChildProcess::Reap() {
       ended.si_pid != pid_) {
     return false;
   }
+  ForEachProcess([&](pid_t pid, const std::filesystem::path& process) {
+    if (pid != pid_ && StateOf(process).state != 'Z' && CarriesMark(process, lineage_)) {
+      std::string name = ReadWhole(process / "comm");
+      if (name.ends_with('\n')) name.pop_back();
+      left_running_.push_back(std::to_string(pid) + " " + name);
+    }
+  });
   kill(-pid_, SIGKILL);
   int status = 0;
   if (waitpid(pid_, &status, 0) != pid_) return false;

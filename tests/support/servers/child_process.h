@@ -44,6 +44,9 @@ class ChildProcess {
   // whether there is something to read. For a server that tells on a descriptor of the test's
   // when it is ready.
   bool WaitUntilReadable(int fd, std::chrono::milliseconds timeout = kPatience);
+  // What the program had started and still ran when its end was seen, in its group or out of it,
+  // each as its number and name ("4242 dbus-daemon"), taken before anything of it was ended.
+  const std::vector<std::string>& LeftRunning() const { return left_running_; }
   // Sends the program (not its group) a signal while it runs.
   void Signal(int signal);
   // Asks the program and its group to end (SIGTERM), then ends them (SIGKILL) if the program has
@@ -58,6 +61,7 @@ class ChildProcess {
   int pidfd_ = -1;
   std::optional<int> exit_code_;
   std::string lineage_;
+  std::vector<std::string> left_running_;
 };
 
 }  // namespace vortane::testing
