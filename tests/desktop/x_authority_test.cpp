@@ -114,13 +114,14 @@ std::vector<std::string> NamesOfDisplay(const std::string& number) {
 
 class XAuthorityOnAGuardedDisplay : public ::testing::Test {
  protected:
-  // Whether the probe is let in under each name, with the player's file holding these entries.
-  std::vector<std::pair<std::string, bool>> LetInUnderEachName(const std::vector<Entry>& entries) {
+  // How the probe fares under each name, with the player's file holding these entries.
+  std::vector<std::pair<std::string, Probed>> ProbedUnderEachName(
+      const std::vector<Entry>& entries) {
     WriteAuthorityFile(display_.PlayerFile(), entries);
     const AuthorityVariable player_authority(display_.PlayerFile());
-    std::vector<std::pair<std::string, bool>> answers;
+    std::vector<std::pair<std::string, Probed>> answers;
     for (const std::string& name : NamesOfDisplay(display_.Number())) {
-      answers.emplace_back(name, ConnectToXServer(name).Holds());
+      answers.emplace_back(name, ProbeXServer(name).probed);
     }
     return answers;
   }
@@ -131,9 +132,9 @@ class XAuthorityOnAGuardedDisplay : public ::testing::Test {
 TEST_F(XAuthorityOnAGuardedDisplay, TheCookieOfThisMachineAndDisplayLetsThePlayerInUnderEveryName) {
   // The X libraries file a display of this machine under its host name, whichever way the
   // connection goes: its socket or its loopback.
-  for (const auto& [name, let_in] :
-       LetInUnderEachName({{FamilyLocal, HostName(), display_.Number()}})) {
-    EXPECT_TRUE(let_in) << name;
+  for (const auto& [name, probed] :
+       ProbedUnderEachName({{FamilyLocal, HostName(), display_.Number()}})) {
+    EXPECT_EQ(probed, Probed::Answered) << name;
   }
 }
 
@@ -145,8 +146,8 @@ TEST_F(XAuthorityOnAGuardedDisplay, ACookieOfAnotherDisplayOrMachineIsNotShown) 
       {"another machine's display", {{FamilyLocal, HostName() + "-elsewhere", display_.Number()}}},
   };
   for (const auto& [what, entries] : kCases) {
-    for (const auto& [name, let_in] : LetInUnderEachName(entries)) {
-      EXPECT_FALSE(let_in) << what << ", under " << name;
+    for (const auto& [name, probed] : ProbedUnderEachName(entries)) {
+      EXPECT_EQ(probed, Probed::Refused) << what << ", under " << name;
     }
   }
 }
