@@ -22,6 +22,7 @@
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
 #include "ui/menu_alt_key.h"
+#include "ui/menu_escape.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
@@ -215,6 +216,7 @@ void TableWindow::BuildMenus() {
   // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
   for (QMenu* menu : {&game, &options, &help}) {
     connect(menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
+    GiveKeyboardBackAtEscape(*menu, [this] { ReturnKeyboard(); });
   }
 }
 
@@ -305,9 +307,17 @@ bool TableWindow::PressCardOfKey(const QKeyEvent& key) {
   return true;
 }
 
+// F1 opens the help page, as on every desktop, wherever the focus is on the table; the menus
+// keep their letters.
+bool TableWindow::OpenHelpOfKey(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier) return false;
+  MENU_POKERHELP_->trigger();
+  return true;
+}
+
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() &&
-      (AnswerOnLockedTable(*event) || AskForFact(*event) || PressCardOfKey(*event))) {
+  if (!event->isAutoRepeat() && (AnswerOnLockedTable(*event) || AskForFact(*event) ||
+                                 PressCardOfKey(*event) || OpenHelpOfKey(*event))) {
     event->accept();
     return;
   }
