@@ -130,9 +130,13 @@ class SpokenTable : public TableTest {
   // Shown, as only a shown table can show its notices.
   SpokenTable() {
     listening = &heard_;
+    StandInForAScreenReader(true);
     window.show();
   }
-  ~SpokenTable() override { listening = nullptr; }
+  ~SpokenTable() override {
+    StandInForAScreenReader(false);
+    listening = nullptr;
+  }
 
   std::string Spoken(const QString& name) { return testing::Spoken(Find<QWidget>(name)); }
   // The names a control was heard to take, in order.
@@ -402,6 +406,25 @@ TEST_F(SpokenTable, GivesEachNotificationItsOwnLineAndTakesItAwayOnceRead) {
   EXPECT_TRUE(window.findChildren<NoticeLine*>().empty());
 }
 #endif
+
+// The table shown with no screen reader listening.
+using UnheardTable = TableTest;
+
+// With no screen reader to read them, fast rounds leave no notice line behind on the table, where
+// thousands would otherwise wait to be read.
+TEST_F(UnheardTable, LeavesNoNoticeLineOnTheTableWhileNoScreenReaderListens) {
+  window.show();
+  for (int round = 0; round < 3; ++round) {
+    Click("betup");
+    ScriptPicks({0, 13, 4, 34, 51, 17, 30, 7, 9, 11});
+    for (int press = 0; press < 3; ++press) {
+      Click("DRAW");
+      QTest::qWait(0);
+    }
+  }
+  QTest::qWait(static_cast<int>(TableAnnouncer::kBetSettling.count()) * 2);
+  EXPECT_EQ(window.findChildren<NoticeLine*>().size(), 0u);
+}
 
 // The next round shows every card back and clears every marker again; a listener hears each
 // name only when it changes.
