@@ -23,6 +23,7 @@
 #include "ui/layout.h"
 #include "ui/menu_alt_key.h"
 #include "ui/menu_escape.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
@@ -62,10 +63,18 @@ void SetColours(QLabel& label, layout::Colours colours) {
   label.setPalette(palette);
 }
 
-QAction* AddItem(QMenu& menu, const char* caption, const char* name) {
+// A screen reader says the words, not the caption as it is written.
+QAction* AddItem(QMenu& menu, const char* caption, const char* name, const char* words) {
   QAction* item = menu.addAction(caption);
   item->setObjectName(name);
+  SpeakMenuItemAs(*item, words);
   return item;
+}
+
+QMenu& AddMenu(QMenuBar& bar, const char* caption, const char* words) {
+  QMenu& menu = *bar.addMenu(caption);
+  SpeakMenuAs(menu, words);
+  return menu;
 }
 
 // Labels keep their left edge and widen or narrow to the right with their text.
@@ -199,20 +208,20 @@ void TableWindow::BuildCards() {
 void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
-  QMenu& game = *menuBar()->addMenu("GAME(&G)");
-  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW");
-  MENU_END_ = AddItem(game, "END(&E)", "MENU_END");
-  QMenu& options = *menuBar()->addMenu("OPT(&O)");
-  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
-  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
-  OfferOptionItemsToScreenReaders();
+  OfferMenusToScreenReaders();
+  QMenu& game = AddMenu(*menuBar(), "GAME(&G)", "game");
+  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW", "new game");
+  MENU_END_ = AddItem(game, "END(&E)", "MENU_END", "end");
+  QMenu& options = AddMenu(*menuBar(), "OPT(&O)", "options");
+  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF", "sound off");
+  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF", "count off");
   for (QAction* option : {Sound_OFF_, Count_OFF_}) {
     option->setCheckable(true);
     AnnounceMarkChanges(*option);
   }
-  QMenu& help = *menuBar()->addMenu("HELP(&H)");
-  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
-  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");
+  QMenu& help = AddMenu(*menuBar(), "HELP(&H)", "help");
+  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP", "poker help");
+  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION", "version");
   // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
   for (QMenu* menu : {&game, &options, &help}) {
     connect(menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
