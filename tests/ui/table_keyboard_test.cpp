@@ -15,6 +15,7 @@
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
 #include "ui/help_dialog.h"
+#include "ui/layout.h"
 
 namespace vortane::testing {
 namespace {
@@ -83,6 +84,17 @@ TEST_F(KeyboardTable, ShowsAFocusFrameOnDrawFromTheStartJustAsTabShowsIt) {
   Press(Qt::Key_Tab);
   ASSERT_EQ(Focus(), &Button("DRAW"));
   EXPECT_EQ(Look(Button("DRAW")), at_start);
+}
+
+// The frame is seen at a glance: two pixels deep at least, and 3:1 against the button's face and
+// the cloth, on every button that takes the focus.
+TEST_F(KeyboardTable, ShowsAFocusFrameOfTwoPixelsThatStandsOutFromTheButtonAndTheCloth) {
+  Click("betup");
+  for (const char* name : {"DRAW", "betup", "BETDOWN"}) {
+    SCOPED_TRACE(name);
+    Button(name).setFocus(Qt::TabFocusReason);
+    EXPECT_GE(FrameDepth(Look(Button(name)), QColor(layout::kTableGreen)), 2);
+  }
 }
 
 TEST_F(KeyboardTable, ShowsTheFocusFrameOnDrawAgainAfterARoundPlayedByMouse) {
