@@ -9,6 +9,7 @@ namespace {
 
 // The back is a green card; every face is a white one.
 constexpr Rgb kTableGreen{0, 128, 0};
+constexpr Rgb kBlack{0, 0, 0};
 
 // The real table under a window manager, played from the keyboard alone.
 class MenuKeys : public ::testing::TestWithParam<WindowManager> {
@@ -16,13 +17,27 @@ class MenuKeys : public ::testing::TestWithParam<WindowManager> {
   void SetUp() override {
     ASSERT_NE(desktop.table, 0u) << desktop.vortane.StandardError();
     ASSERT_TRUE(desktop.KeyboardToTable());
-    ASSERT_TRUE(session().WaitUntil([&] { return ShowsTheBack(0); }));
+    ASSERT_TRUE(session().WaitUntil([&] { return ShowsTheBack(0) && DrawShowsTheFocusFrame(); }));
   }
 
   XSession& session() { return desktop.session; }
   Image Grab(layout::Box box) {
     const Point corner = desktop.OnFelt({Px(box.left), Px(box.top)});
     return session().Grab({corner.x, corner.y, Px(box.width), Px(box.height)});
+  }
+  // The focus frame is black on the light face of the button: two pixels of it at least at the
+  // middle of every side.
+  bool DrawShowsTheFocusFrame() {
+    const Image draw = Grab(layout::kDRAW.box);
+    const int w = draw.Width();
+    const int h = draw.Height();
+    for (int depth = 0; depth < 2; ++depth) {
+      for (const Rgb pixel : {draw.At(depth, h / 2), draw.At(w - 1 - depth, h / 2),
+                              draw.At(w / 2, depth), draw.At(w / 2, h - 1 - depth)}) {
+        if (!(pixel == kBlack)) return false;
+      }
+    }
+    return true;
   }
   bool ShowsTheBack(int slot) {
     const Image card = Grab(layout::CardBox(slot));
@@ -35,10 +50,9 @@ class MenuKeys : public ::testing::TestWithParam<WindowManager> {
 // Alt+O, Escape, Space: the menu closes at the one Escape, DRAW has the keyboard again and shows
 // it, and the Space deals rather than open the menu again.
 TEST_P(MenuKeys, OneEscapeOutOfAMenuGivesDrawTheKeyboardBack) {
-  const Image focused_draw = Grab(layout::kDRAW.box);
   ASSERT_TRUE(desktop.ChooseFromMenu(XK_o, {XK_Escape}));
   ASSERT_TRUE(session().WaitUntil([&] { return !session().KeyboardGrabbed(); }));
-  EXPECT_TRUE(session().WaitUntil([&] { return Grab(layout::kDRAW.box) == focused_draw; }))
+  EXPECT_TRUE(session().WaitUntil([&] { return DrawShowsTheFocusFrame(); }))
       << "DRAW shows no focus frame";
   const std::vector<XWindowId> before = session().MappedTopLevels();
   session().PressKey(XK_space);
