@@ -95,6 +95,12 @@ TEST_F(KeyboardTable, ShowsAFocusFrameOfTwoPixelsThatStandsOutFromTheButtonAndTh
     Button(name).setFocus(Qt::TabFocusReason);
     EXPECT_GE(FrameDepth(Look(Button(name)), QColor(layout::kTableGreen)), 2);
   }
+  // A desktop's dark theme gives the buttons a dark face, on which the frame is light.
+  QPalette dark = Button("DRAW").palette();
+  dark.setColor(QPalette::Button, QColor(48, 48, 48));
+  Button("DRAW").setPalette(dark);
+  Button("DRAW").setFocus(Qt::TabFocusReason);
+  EXPECT_GE(FrameDepth(Look(Button("DRAW")), QColor(layout::kTableGreen)), 2) << "on a dark face";
 }
 
 TEST_F(KeyboardTable, ShowsTheFocusFrameOnDrawAgainAfterARoundPlayedByMouse) {
