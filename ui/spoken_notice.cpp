@@ -13,7 +13,7 @@ using std::chrono_literals::operator""ms;
 
 // A screen reader asks for a line's name, role and state one after the other as it reads it.
 constexpr auto kReadingTime = 2000ms;
-// A line no one reads, with no screen reader listening, is not kept for ever either.
+// A line the screen reader passes over is not kept for ever either.
 constexpr auto kUnreadTime = 30000ms;
 
 class NoticeLineAccessible final : public QAccessibleWidget {
@@ -41,7 +41,13 @@ void OfferNoticesToScreenReaders() {
   static_cast<void>(offered);
 }
 
+bool stand_in_listens = false;
+
 }  // namespace
+
+bool ScreenReaderListens() { return stand_in_listens || QAccessible::isActive(); }
+
+void StandInForAScreenReader(bool listening) { stand_in_listens = listening; }
 
 NoticeLine::NoticeLine(QWidget& table, const QString& message) : QWidget(&table) {
   OfferNoticesToScreenReaders();
@@ -73,7 +79,8 @@ void SpokenNotice::Say(const QString& message, Urgency urgency) {
   QAccessible::updateAccessibility(&announcement);
 #else
   static_cast<void>(urgency);
-  new NoticeLine(table_, message);
+  // Fast rounds would otherwise leave thousands of lines on the table that no one reads.
+  if (ScreenReaderListens()) new NoticeLine(table_, message);
 #endif
 }
 

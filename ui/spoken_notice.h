@@ -25,9 +25,15 @@ class NoticeLine final : public QWidget {
   bool read_ = false;
 };
 
+// Whether a screen reader listens to the table now. Qt knows it where the platform can tell, on
+// X from the desktop's accessibility bus; where it cannot, as on the offscreen platform, whatever
+// stands in for a screen reader says so.
+bool ScreenReaderListens();
+void StandInForAScreenReader(bool listening);
+
 // Says a message to a listening screen reader whatever has the keyboard focus. Nothing is drawn.
 // Where Qt can announce, the table announces it; elsewhere a notice line shows it, as a desktop
-// notification is said.
+// notification is said, but only while a screen reader listens: no one else reads the line.
 class SpokenNotice {
  public:
   explicit SpokenNotice(QWidget& table) : table_(table) {}

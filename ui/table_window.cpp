@@ -22,6 +22,8 @@
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
 #include "ui/menu_alt_key.h"
+#include "ui/menu_escape.h"
+#include "ui/menu_item_accessible.h"
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
@@ -61,10 +63,18 @@ void SetColours(QLabel& label, layout::Colours colours) {
   label.setPalette(palette);
 }
 
-QAction* AddItem(QMenu& menu, const char* caption, const char* name) {
+// A screen reader says the words, not the caption as it is written.
+QAction* AddItem(QMenu& menu, const char* caption, const char* name, const char* words) {
   QAction* item = menu.addAction(caption);
   item->setObjectName(name);
+  SpeakMenuItemAs(*item, words);
   return item;
+}
+
+QMenu& AddMenu(QMenuBar& bar, const char* caption, const char* words) {
+  QMenu& menu = *bar.addMenu(caption);
+  SpeakMenuAs(menu, words);
+  return menu;
 }
 
 // Labels keep their left edge and widen or narrow to the right with their text.
@@ -198,23 +208,24 @@ void TableWindow::BuildCards() {
 void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
-  QMenu& game = *menuBar()->addMenu("GAME(&G)");
-  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW");
-  MENU_END_ = AddItem(game, "END(&E)", "MENU_END");
-  QMenu& options = *menuBar()->addMenu("OPT(&O)");
-  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF");
-  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF");
-  OfferOptionItemsToScreenReaders();
+  OfferMenusToScreenReaders();
+  QMenu& game = AddMenu(*menuBar(), "GAME(&G)", "game");
+  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW", "new game");
+  MENU_END_ = AddItem(game, "END(&E)", "MENU_END", "end");
+  QMenu& options = AddMenu(*menuBar(), "OPT(&O)", "options");
+  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF", "sound off");
+  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF", "count off");
   for (QAction* option : {Sound_OFF_, Count_OFF_}) {
     option->setCheckable(true);
     AnnounceMarkChanges(*option);
   }
-  QMenu& help = *menuBar()->addMenu("HELP(&H)");
-  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP");
-  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION");
+  QMenu& help = AddMenu(*menuBar(), "HELP(&H)", "help");
+  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP", "poker help");
+  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION", "version");
   // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
   for (QMenu* menu : {&game, &options, &help}) {
     connect(menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
+    GiveKeyboardBackAtEscape(*menu, [this] { ReturnKeyboard(); });
   }
 }
 
@@ -305,9 +316,17 @@ bool TableWindow::PressCardOfKey(const QKeyEvent& key) {
   return true;
 }
 
+// F1 opens the help page, as on every desktop, wherever the focus is on the table; the menus
+// keep their letters.
+bool TableWindow::OpenHelpOfKey(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier) return false;
+  MENU_POKERHELP_->trigger();
+  return true;
+}
+
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() &&
-      (AnswerOnLockedTable(*event) || AskForFact(*event) || PressCardOfKey(*event))) {
+  if (!event->isAutoRepeat() && (AnswerOnLockedTable(*event) || AskForFact(*event) ||
+                                 PressCardOfKey(*event) || OpenHelpOfKey(*event))) {
     event->accept();
     return;
   }

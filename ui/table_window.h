@@ -118,6 +118,8 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   bool AskForFact(const QKeyEvent& key);
   // 1 to 5, on the top row or the keypad, press their card; true if the key was one of them.
   bool PressCardOfKey(const QKeyEvent& key);
+  // F1 opens the help page; true if the key was F1.
+  bool OpenHelpOfKey(const QKeyEvent& key);
 
   void AskForFrame();
   void EndProgram();

@@ -99,10 +99,11 @@ TEST_F(HeardAtSpeakingPace, TenPressesOfBetUpAHundredAndFiftyMillisecondsApartEn
 
 TEST_F(HeardAtSpeakingPace, ChoosingSoundOffSaysItIsChecked) {
   const std::size_t mark = orca->Spoken().size();
-  ASSERT_TRUE(ChooseWithTheMouse("OPT(O)", ATSPI_ROLE_CHECK_BOX, "Sound_OFF"));
+  ASSERT_TRUE(ChooseWithTheMouse("options", ATSPI_ROLE_CHECK_BOX, "sound off"));
   // The table's news, or Orca's own word for the item as it takes its mark: either tells the
   // player the new state, and a busy machine may let the second cut the first short.
-  EXPECT_TRUE(HeardSince(mark, std::regex("Sound_OFF( check box)? checked"))) << SaidSince(mark);
+  EXPECT_TRUE(HeardSince(mark, std::regex("(Sound_OFF|sound off)( check box)? checked")))
+      << SaidSince(mark);
 }
 
 // A player with Orca who asks the table for its facts; the voice writes at once.
@@ -168,7 +169,7 @@ class CountUpOfOrca : public AskedOfOrca {
     if (!HeardSince(mark, std::regex("next round ready|no credits left"))) return false;
     if (SaidSince(mark).find("no credits left") == std::string::npos) return true;
     const std::size_t chosen = orca->Spoken().size();
-    if (!ChooseWithTheMouse("GAME(G)", ATSPI_ROLE_MENU_ITEM, "NEW_GAME(N)")) return false;
+    if (!ChooseWithTheMouse("game", ATSPI_ROLE_MENU_ITEM, "new game")) return false;
     if (!HeardSince(chosen, std::regex("new game, bet 1, credit 49"))) return false;
     const std::size_t click = orca->Spoken().size();
     const Rect client = session.ClientRect(table);

@@ -134,7 +134,7 @@ TEST_F(HeardOnTheBus, OffersTheOptionsAsCheckBoxes) {
   ASSERT_TRUE(OpenMenu(XK_o));
   AtspiAccessible* application = FindApplication("vortane");
   ASSERT_NE(application, nullptr);
-  for (const char* option : {"Sound_OFF", "Count_OFF"}) {
+  for (const char* option : {"sound off", "count off"}) {
     AtspiAccessible* item = FindDescendant(application, ATSPI_ROLE_CHECK_BOX, option);
     ASSERT_NE(item, nullptr) << option;
     EXPECT_FALSE(HasState(item, ATSPI_STATE_CHECKED)) << option;

@@ -130,9 +130,13 @@ class SpokenTable : public TableTest {
   // Shown, as only a shown table can show its notices.
   SpokenTable() {
     listening = &heard_;
+    StandInForAScreenReader(true);
     window.show();
   }
-  ~SpokenTable() override { listening = nullptr; }
+  ~SpokenTable() override {
+    StandInForAScreenReader(false);
+    listening = nullptr;
+  }
 
   std::string Spoken(const QString& name) { return testing::Spoken(Find<QWidget>(name)); }
   // The names a control was heard to take, in order.
@@ -403,6 +407,25 @@ TEST_F(SpokenTable, GivesEachNotificationItsOwnLineAndTakesItAwayOnceRead) {
 }
 #endif
 
+// The table shown with no screen reader listening.
+using UnheardTable = TableTest;
+
+// With no screen reader to read them, fast rounds leave no notice line behind on the table, where
+// thousands would otherwise wait to be read.
+TEST_F(UnheardTable, LeavesNoNoticeLineOnTheTableWhileNoScreenReaderListens) {
+  window.show();
+  for (int round = 0; round < 3; ++round) {
+    Click("betup");
+    ScriptPicks({0, 13, 4, 34, 51, 17, 30, 7, 9, 11});
+    for (int press = 0; press < 3; ++press) {
+      Click("DRAW");
+      QTest::qWait(0);
+    }
+  }
+  QTest::qWait(static_cast<int>(TableAnnouncer::kBetSettling.count()) * 2);
+  EXPECT_EQ(window.findChildren<NoticeLine*>().size(), 0u);
+}
+
 // The next round shows every card back and clears every marker again; a listener hears each
 // name only when it changes.
 TEST_F(SpokenTable, NeverAnnouncesANameThatStayedTheSame) {
@@ -626,7 +649,7 @@ TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
   QAccessibleInterface& menu = Accessible(options);
   ASSERT_EQ(menu.childCount(), 2);
   const std::array<std::pair<MenuItem, const char*>, 2> items = {
-      {{MenuItem::Sound_OFF, "Sound_OFF"}, {MenuItem::Count_OFF, "Count_OFF"}}};
+      {{MenuItem::Sound_OFF, "sound off"}, {MenuItem::Count_OFF, "count off"}}};
   for (int index = 0; index < 2; ++index) {
     const auto [item, name] = items[static_cast<std::size_t>(index)];
     SCOPED_TRACE(name);
@@ -645,8 +668,82 @@ TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
     EXPECT_EQ(option->parent(), &menu);
   }
   ASSERT_NE(menu.parent(), nullptr);
-  EXPECT_EQ(menu.parent()->text(QAccessible::Name), "OPT(O)");
+  EXPECT_EQ(menu.parent()->text(QAccessible::Name), "options");
   EXPECT_EQ(menu.parent()->child(0), &menu);
+}
+
+// One item of a menu, or a menu's title, as the game shows it and as a screen reader says it.
+struct MenuWords {
+  const char* caption;
+  const char* words;
+  // The key that chooses it, empty where it has no access letter.
+  const char* key;
+};
+
+struct MenuOfWords {
+  MenuWords title;
+  std::array<MenuWords, 2> items;
+};
+
+// The menus are read as words, never as their captions with the underscore and the bracketed
+// letter; each access letter is the key that chooses its item, and the captions stay as shown.
+TEST_F(SpokenTable, ReadsTheMenusAsWordsWithTheirAccessLettersAsTheirKeys) {
+  const std::array<MenuOfWords, 3> menus{{
+      {{"GAME(&G)", "game", "Alt+G"},
+       {{{"NEW_GAME(&N)", "new game", "N"}, {"END(&E)", "end", "E"}}}},
+      {{"OPT(&O)", "options", "Alt+O"},
+       {{{"Sound_OFF", "sound off", ""}, {"Count_OFF", "count off", ""}}}},
+      {{"HELP(&H)", "help", "Alt+H"},
+       {{{"POKERHELP(&P)", "poker help", "P"}, {"VERSION(&V)", "version", "V"}}}},
+  }};
+  const auto expect_words = [](QAccessibleInterface* spoken, const MenuWords& expected) {
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(qobject_cast<QAction*>(spoken->object())->text(), expected.caption);
+    EXPECT_EQ(spoken->text(QAccessible::Name), expected.words);
+    QAccessibleActionInterface* actions = spoken->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QStringList keys = actions->keyBindingsForAction(actions->actionNames().value(0));
+    EXPECT_EQ(keys.join(u';'), expected.key);
+    EXPECT_EQ(spoken->text(QAccessible::Accelerator), expected.key);
+  };
+  QAccessibleInterface& bar = Accessible(*window.menuBar());
+  ASSERT_EQ(bar.childCount(), 3);
+  for (int index = 0; index < 3; ++index) {
+    const MenuOfWords& expected = menus[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(expected.title.words);
+    QAccessibleInterface* title = bar.child(index);
+    expect_words(title, expected.title);
+    EXPECT_EQ(bar.indexOfChild(title), index);
+    EXPECT_EQ(title->parent(), &bar);
+    ASSERT_EQ(title->childCount(), 1);
+    QAccessibleInterface* menu = title->child(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(QAccessible::Name), expected.title.words);
+    EXPECT_EQ(menu->parent(), title);
+    ASSERT_EQ(menu->childCount(), 2);
+    for (int item = 0; item < 2; ++item) {
+      SCOPED_TRACE(item);
+      expect_words(menu->child(item), expected.items[static_cast<std::size_t>(item)]);
+      EXPECT_EQ(menu->child(item)->parent(), menu);
+    }
+  }
+}
+
+// A screen reader chooses a command, and opens and closes a menu, through their actions.
+TEST_F(SpokenTable, ChoosesACommandAndOpensAMenuThroughTheirActions) {
+  QAccessibleInterface& bar = Accessible(*window.menuBar());
+  QAccessibleActionInterface* game = bar.child(0)->actionInterface();
+  ASSERT_NE(game, nullptr);
+  game->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_EQ(QApplication::activePopupWidget(), bar.child(0)->child(0)->object());
+  game->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  Click("betup");
+  ASSERT_EQ(session().BetAmount, 2);
+  bar.child(0)->child(0)->child(0)->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(session().BetAmount, 1);
+  EXPECT_EQ(session().CreditBalance, 49);
 }
 
 TEST_F(SpokenTable, AnnouncesEachChangeOfAnOptionsMark) {
@@ -664,7 +761,7 @@ TEST_F(SpokenTable, AnnouncesEachChangeOfAnOptionsMark) {
   EXPECT_EQ(changes_heard(), 2);
 }
 
-TEST_F(SpokenTable, LeavesTheItemsOfTheOtherMenusAsQtMakesThem) {
+TEST_F(SpokenTable, OffersTheCommandsOfTheOtherMenusAsPlainItems) {
   for (QMenu* other :
        {window.menuBar()->findChildren<QMenu*>()[0], window.menuBar()->findChildren<QMenu*>()[2]}) {
     QAccessibleInterface& menu = Accessible(*other);

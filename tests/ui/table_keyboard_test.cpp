@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QWindow>
 #include <array>
@@ -13,6 +14,8 @@
 #include "tests/support/table/focus_look.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
+#include "ui/help_dialog.h"
+#include "ui/layout.h"
 
 namespace vortane::testing {
 namespace {
@@ -81,6 +84,23 @@ TEST_F(KeyboardTable, ShowsAFocusFrameOnDrawFromTheStartJustAsTabShowsIt) {
   Press(Qt::Key_Tab);
   ASSERT_EQ(Focus(), &Button("DRAW"));
   EXPECT_EQ(Look(Button("DRAW")), at_start);
+}
+
+// The frame is seen at a glance: two pixels deep at least, and 3:1 against the button's face and
+// the cloth, on every button that takes the focus.
+TEST_F(KeyboardTable, ShowsAFocusFrameOfTwoPixelsThatStandsOutFromTheButtonAndTheCloth) {
+  Click("betup");
+  for (const char* name : {"DRAW", "betup", "BETDOWN"}) {
+    SCOPED_TRACE(name);
+    Button(name).setFocus(Qt::TabFocusReason);
+    EXPECT_GE(FrameDepth(Look(Button(name)), QColor(layout::kTableGreen)), 2);
+  }
+  // A desktop's dark theme gives the buttons a dark face, on which the frame is light.
+  QPalette dark = Button("DRAW").palette();
+  dark.setColor(QPalette::Button, QColor(48, 48, 48));
+  Button("DRAW").setPalette(dark);
+  Button("DRAW").setFocus(Qt::TabFocusReason);
+  EXPECT_GE(FrameDepth(Look(Button("DRAW")), QColor(layout::kTableGreen)), 2) << "on a dark face";
 }
 
 TEST_F(KeyboardTable, ShowsTheFocusFrameOnDrawAgainAfterARoundPlayedByMouse) {
@@ -353,6 +373,32 @@ TEST_F(KeyboardTable, AMenuCommandLeavesTheKeyboardWhereItWas) {
   }
 }
 
+// One Escape closes a menu and gives the keyboard back where it was, as a command does, with the
+// focus frame shown: the next Space presses that button and does not open the menu again.
+TEST_F(KeyboardTable, OneEscapeOutOfAMenuGivesTheKeyboardBackWhereItWas) {
+  for (const char* focused : {"DRAW", "betup"}) {
+    for (const Qt::Key menu_letter : {Qt::Key_G, Qt::Key_O, Qt::Key_H}) {
+      SCOPED_TRACE(std::string(focused) + ", Alt+" +
+                   QKeySequence(menu_letter).toString().toStdString());
+      Button(focused).setFocus(Qt::TabFocusReason);
+      const QImage before = Look(Button(focused));
+      ChooseFromMenu(menu_letter, {Qt::Key_Escape});
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+      ASSERT_NE(Focus(), nullptr);
+      EXPECT_EQ(Focus()->objectName().toStdString(), focused);
+      EXPECT_TRUE(Look(Button(focused)) == before) << "the focus frame is not shown";
+    }
+  }
+  ChooseFromMenu(Qt::Key_O, {Qt::Key_Escape});
+  Press(Qt::Key_Space);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(session().BetAmount, 2);
+  Button("DRAW").setFocus(Qt::TabFocusReason);
+  ChooseFromMenu(Qt::Key_O, {Qt::Key_Escape});
+  DealFromTheKeyboard();
+}
+
 TEST_F(KeyboardTable, NewGameFromBetDownLeavesTheKeyboardOnDraw) {
   Click("betup");
   Button("BETDOWN").setFocus(Qt::TabFocusReason);
@@ -371,6 +417,24 @@ TEST_F(KeyboardTable, APageClosedLeavesTheKeyboardWhereItWas) {
     ASSERT_TRUE(Activate());
     EXPECT_EQ(Focus(), &Button("betup"));
   }
+}
+
+// F1 opens the help page wherever the focus is on the table, a locked one included, and the
+// keyboard comes back where it was once the page is closed.
+TEST_F(KeyboardTable, F1OpensTheHelpPageWhereverTheFocusIs) {
+  const auto help_from_f1 = [&](QWidget* focused) {
+    bool help_seen = false;
+    WhileOpen([&] { Press(Qt::Key_F1); },
+              [&](QDialog& page) { help_seen = dynamic_cast<HelpDialog*>(&page) != nullptr; });
+    EXPECT_TRUE(help_seen);
+    ASSERT_TRUE(Activate());
+    EXPECT_EQ(Focus(), focused);
+  };
+  help_from_f1(&Button("DRAW"));
+  Button("betup").setFocus(Qt::TabFocusReason);
+  help_from_f1(&Button("betup"));
+  LoseEveryCredit();
+  help_from_f1(window.centralWidget());
 }
 
 // Nothing plays on a locked table, but the table keeps the keyboard, and the keys that would

@@ -63,6 +63,13 @@ TEST_F(SharpTable, ShowsTheFocusFrameOnDrawFromTheStartAtTheDevicePixel) {
   EXPECT_TRUE(FocusFrameAllRound(focused, Look(Button("DRAW"))));
 }
 
+// Two logical pixels at the least, so four device pixels here, and 3:1 against the button and
+// the cloth.
+TEST_F(SharpTable, ShowsAFocusFrameOfTwoLogicalPixelsThatStandsOutFromTheButtonAndTheCloth) {
+  ASSERT_EQ(window.focusWidget(), &Button("DRAW"));
+  EXPECT_GE(FrameDepth(Look(Button("DRAW")), QColor(kGreen)), 2 * kRatio);
+}
+
 TEST_F(SharpTable, KeepsItsLogicalLayoutAndGrabsAtTwiceTheSize) {
   EXPECT_EQ(window.centralWidget()->size(), QSize(455, 343));
   const QPixmap grab = window.centralWidget()->grab();
