@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/servers/accessible_desktop.h"
@@ -185,10 +186,11 @@ class HeardFromOrcaWithoutCountUp : public HeardFromOrca {
     const std::filesystem::path config = bus.Folder() / "player-config";
     std::filesystem::create_directories(config);
     std::ofstream(config / "ZRW38204.conf") << "[VORTANE]\nCOUNT=1\n";
-    EnvironmentChanges environment = ClockStoppedAt(kNoon);
+    EnvironmentChanges environment = ClockStoppedAt(DealtAt());
     environment["XDG_CONFIG_HOME"] = config.string();
     return environment;
   }
+  virtual int DealtAt() { return kNoon; }
 };
 
 // Rounds at bet 10 until no credit is left; then Space on the locked table says so, and how to
@@ -226,6 +228,35 @@ TEST_F(HeardFromOrcaWithoutCountUp, SaysAtSpaceThatALockedTableIsLocked) {
   ASSERT_TRUE(locked);
   EXPECT_TRUE(Hears(XK_space, std::regex("table is locked.*NEW_GAME")));
   EXPECT_TRUE(Hears(XK_Return, std::regex("table is locked.*NEW_GAME")));
+}
+
+// Dealt by a clock stopped at 1:00:01, the first hand drawn whole, holding nothing, makes three
+// of a kind: a win that Count_OFF adds at once, so C has nothing still to count, neither then nor
+// after NEW_GAME.
+class HeardFromOrcaWinningWithoutCountUp : public HeardFromOrcaWithoutCountUp {
+ protected:
+  int DealtAt() override { return 3601; }
+};
+
+TEST_F(HeardFromOrcaWinningWithoutCountUp, TellsNoCreditsStillToCountAfterAWinAddedAtOnce) {
+  ASSERT_TRUE(orca->WaitToHear([](const std::string& spoken) {
+    return std::regex_search(spoken, std::regex("DRAW" + kButton));
+  })) << orca->DebugLogTail();
+  ASSERT_TRUE(Hears(XK_space, kDeal));
+  ASSERT_TRUE(Hears(XK_space, std::regex("three of a kind, win [0-9]+")));
+  ASSERT_TRUE(Hears(XK_space, std::regex("next round ready")));
+  const std::regex credit_and_bet("credit [0-9]+, bet 1(, [0-9]+ credits? still to count)?");
+  for (const char* when : {"after the win", "after a new game"}) {
+    SCOPED_TRACE(when);
+    const std::size_t mark = orca->Spoken().size();
+    session.PressKey(XK_c);
+    ASSERT_TRUE(HeardSince(mark, credit_and_bet)) << SaidSince(mark);
+    EXPECT_EQ(SaidSince(mark).find("still to count"), std::string::npos) << SaidSince(mark);
+    if (std::string_view(when) == "after the win") {
+      ASSERT_TRUE(OpenMenu(XK_g));
+      ASSERT_TRUE(Hears(XK_n, std::regex("new game, bet 1, credit [0-9]+")));
+    }
+  }
 }
 
 // The help page is Japanese on the screen; all Orca says of it is English.
