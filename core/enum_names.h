@@ -49,8 +49,8 @@ constexpr std::string_view NameOf(Fact fact) {
   switch (fact) {
     case Fact::CreditAndBet:
       return "CreditAndBet";
-    case Fact::Hand:
-      return "Hand";
+    case Fact::CardsAndHolds:
+      return "CardsAndHolds";
     case Fact::Paytable:
       return "Paytable";
     case Fact::LastMessage:

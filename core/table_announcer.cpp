@@ -197,7 +197,7 @@ void TableAnnouncer::FactAsked(Fact fact, const GameSession& table) {
     case Fact::CreditAndBet:
       Say(Locked(table) ? kLocked : CreditFact(table));
       return;
-    case Fact::Hand:
+    case Fact::CardsAndHolds:
       Say(Locked(table) ? kLocked : HandFact(table));
       return;
     case Fact::Paytable:

@@ -37,11 +37,11 @@ constexpr char kDefaultSoundTheme[] = "freedesktop";
 struct BellLine {
   using Fallback = DesktopSound::Fallback;
 
-  BellLine(QObject* receiver, Fallback fallback, BellMaker make_bell, std::string name,
-           std::string id)
-      : receiver(receiver),
-        fallback(fallback),
-        make_bell(std::move(make_bell)),
+  BellLine(QObject* fallback_receiver, Fallback fallback_bell, BellMaker bell_maker,
+           std::string name, std::string id)
+      : receiver(fallback_receiver),
+        fallback(fallback_bell),
+        make_bell(std::move(bell_maker)),
         application_name(std::move(name)),
         application_id(std::move(id)),
         wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}

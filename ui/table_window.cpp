@@ -235,7 +235,7 @@ void TableWindow::ForwardCardPress(int slot) {
 bool TableWindow::AskForFact(const QKeyEvent& key) {
   constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys = {{
       {Qt::Key_C, Fact::CreditAndBet},
-      {Qt::Key_H, Fact::Hand},
+      {Qt::Key_H, Fact::CardsAndHolds},
       {Qt::Key_P, Fact::Paytable},
       {Qt::Key_R, Fact::LastMessage},
   }};

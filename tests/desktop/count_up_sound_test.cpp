@@ -102,8 +102,8 @@ TEST_P(ServerGoesAway, MidCountUpWhichStillEndsOnTimeAndLetsTheTableClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledAndFrozen, ServerGoesAway, ::testing::ValuesIn(kGoneCases),
-                         [](const ::testing::TestParamInfo<GoneCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<GoneCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

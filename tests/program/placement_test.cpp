@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                                            WindowManager::I3, WindowManager::WindowMaker,
                                            WindowManager::Mutter, WindowManager::Xfwm4,
                                            WindowManager::Absent),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& param_info) { return NameOf(param_info.param); });
 
 // Moved low, the table takes the help page with it; the page would hang below the screen and is
 // moved up just enough to show all of it.

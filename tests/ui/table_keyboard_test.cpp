@@ -282,7 +282,7 @@ class FactsAsked final : public GameListener {
 
 constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys{{
     {Qt::Key_C, Fact::CreditAndBet},
-    {Qt::Key_H, Fact::Hand},
+    {Qt::Key_H, Fact::CardsAndHolds},
     {Qt::Key_P, Fact::Paytable},
     {Qt::Key_R, Fact::LastMessage},
 }};
