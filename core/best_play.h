@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/card.h"
+#include "core/session.h"
+
+namespace vortane {
+
+// Which of the five places a hold keeps: bit i is place i, 0 the leftmost.
+using HoldMask = std::uint8_t;
+inline constexpr int kHoldCount = 32;
+
+// The exact expected win of one hold at the bet: total / draws credits.
+struct HoldValue {
+  HoldMask held;
+  std::int64_t total;  // credits won over all equally likely draws, at the bet
+  std::int64_t draws;  // how many draws there are: C(47, cards replaced)
+};
+
+// All 32 holds, best first. Holds of equal expected win (equal fractions total / draws) are put
+// in one order: the hold that keeps fewer cards first; among those that keep as many, the one
+// whose kept places, read from the left, come first (the first place in which they differ is
+// kept by that hold): so with a tie between keeping place 0 and place 3 and keeping places 1
+// and 2, keeping places 0 and 3 comes first.
+using HoldRanking = std::array<HoldValue, kHoldCount>;
+
+// Whether hold a goes before hold b when their expected wins are equal, by the rule above.
+constexpr bool KeptPlacesComeFirst(HoldMask a, HoldMask b) {
+  int kept_a = 0;
+  int kept_b = 0;
+  for (int place = 0; place < kTableSlots; ++place) {
+    kept_a += (a >> place) & 1;
+    kept_b += (b >> place) & 1;
+  }
+  if (kept_a != kept_b) return kept_a < kept_b;
+  for (int place = 0; place < kTableSlots; ++place) {
+    const int bit = 1 << place;
+    if ((a & bit) != (b & bit)) return (a & bit) != 0;
+  }
+  return false;
+}
+
+// The best play of the five cards on the table: the expected win of every hold, the draw coming
+// uniformly from the 47 cards not on the table, as the game draws.
+class BestPlay {
+ public:
+  BestPlay();  // starts building whatever it precomputes on a thread of its own; returns at once
+  ~BestPlay();
+  BestPlay(const BestPlay&) = delete;
+  BestPlay& operator=(const BestPlay&) = delete;
+
+  // Thread-safe, const; waits for the tables only if they are not built yet.
+  HoldRanking Rank(const Hand& cards, std::int16_t bet) const;
+};
+
+}  // namespace vortane
