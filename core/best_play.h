@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <thread>
 
 #include "core/card.h"
 #include "core/session.h"
@@ -42,6 +45,11 @@ constexpr bool KeptPlacesComeFirst(HoldMask a, HoldMask b) {
   return false;
 }
 
+// How many of a hold's draws end in each class of hand, indexed by HandResult.
+using FinalHands = std::array<std::int64_t, kPaytableRows + 1>;
+
+struct BestPlayTables;
+
 // The best play of the five cards on the table: the expected win of every hold, the draw coming
 // uniformly from the 47 cards not on the table, as the game draws.
 class BestPlay {
@@ -53,6 +61,15 @@ class BestPlay {
 
   // Thread-safe, const; waits for the tables only if they are not built yet.
   HoldRanking Rank(const Hand& cards, std::int16_t bet) const;
+  // Thread-safe, const, waits as Rank does.
+  FinalHands Outcomes(const Hand& cards, HoldMask held) const;
+
+ private:
+  const BestPlayTables& Tables() const;
+
+  std::unique_ptr<BestPlayTables> tables_;
+  std::atomic<bool> built_{false};
+  std::thread builder_;
 };
 
 }  // namespace vortane

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
+#include <string>
+
+#include "tests/support/game/every_draw.h"
 
 namespace vortane {
 namespace {
@@ -144,6 +148,108 @@ TEST(KeptPlacesComeFirst, FewerCardsThenTheLeftmostPlaces) {
   EXPECT_TRUE(KeptPlacesComeFirst(0b00011, 0b00101));
   EXPECT_FALSE(KeptPlacesComeFirst(0b00110, 0b01001));
   EXPECT_FALSE(KeptPlacesComeFirst(0b00101, 0b00101));
+}
+
+// A hand of the table, named for what it shows, whose every hold is counted draw by draw.
+struct NamedHand {
+  const char* name;
+  Hand cards;
+};
+
+const NamedHand kNamedHands[] = {
+    {"RoyalFlush",
+     {C(Hearts, Queen), C(Hearts, Ace), C(Hearts, Ten), C(Hearts, King), C(Hearts, Jack)}},
+    {"StraightFlush",
+     {C(Diamonds, Five), C(Diamonds, Six), C(Diamonds, Seven), C(Diamonds, Eight),
+      C(Diamonds, Nine)}},
+    {"FourOfAKind",
+     {C(Clubs, Queen), C(Diamonds, Queen), C(Hearts, Queen), C(Spades, Queen), C(Clubs, Three)}},
+    {"FullHouse", {C(Clubs, Six), C(Diamonds, Six), C(Hearts, Six), C(Spades, Ace), C(Clubs, Ace)}},
+    {"PatFlush",
+     {C(Spades, Two), C(Spades, Six), C(Spades, Nine), C(Spades, Jack), C(Spades, King)}},
+    {"PatStraightAceLow",
+     {C(Clubs, Ace), C(Diamonds, Two), C(Hearts, Three), C(Spades, Four), C(Clubs, Five)}},
+    {"ThreeOfAKind",
+     {C(Clubs, Seven), C(Diamonds, Seven), C(Hearts, Seven), C(Spades, Two), C(Clubs, King)}},
+    {"TwoPair", {C(Clubs, Two), C(Diamonds, Two), C(Hearts, Nine), C(Spades, Nine), C(Clubs, Ace)}},
+    {"OnePair",
+     {C(Hearts, Jack), C(Clubs, Four), C(Spades, Jack), C(Diamonds, Eight), C(Hearts, Two)}},
+    {"Nothing",
+     {C(Clubs, Ace), C(Diamonds, Three), C(Hearts, Five), C(Spades, Seven), C(Clubs, Nine)}},
+    {"FourToARoyal",
+     {C(Clubs, Ten), C(Clubs, Jack), C(Clubs, Queen), C(Clubs, King), C(Diamonds, Two)}},
+    {"FourToAFlush",
+     {C(Clubs, Two), C(Clubs, Five), C(Diamonds, King), C(Clubs, Eight), C(Clubs, Jack)}},
+    {"FourToAnOpenStraight",
+     {C(Diamonds, Five), C(Clubs, Six), C(Hearts, Seven), C(Spades, Eight), C(Clubs, King)}},
+    {"FourToAnInsideStraight",
+     {C(Diamonds, Five), C(Clubs, Six), C(Hearts, Eight), C(Spades, Nine), C(Clubs, King)}},
+    {"TiedBestHolds",
+     {C(Clubs, Three), C(Diamonds, Five), C(Hearts, Six), C(Spades, Seven), C(Clubs, Nine)}},
+};
+
+class EveryHoldAgainstEveryDraw : public ::testing::TestWithParam<NamedHand> {};
+
+TEST_P(EveryHoldAgainstEveryDraw, SameSumsAndOutcomesAtBetsOneAndTen) {
+  const BestPlay best_play;
+  const Hand& cards = GetParam().cards;
+  for (std::int16_t bet : {1, 10}) {
+    const HoldRanking ranking = best_play.Rank(cards, bet);
+    for (int held = 0; held < kHoldCount; ++held) {
+      const auto hold = static_cast<HoldMask>(held);
+      const testing::EveryDraw every = testing::DrawEveryCard(cards, hold, bet);
+      const HoldValue& value = ValueOf(ranking, hold);
+      EXPECT_EQ(value.total, every.value.total) << "hold " << held << " at bet " << bet;
+      EXPECT_EQ(value.draws, every.value.draws) << "hold " << held;
+      if (bet == 1) {
+        EXPECT_EQ(best_play.Outcomes(cards, hold), every.outcomes) << "hold " << held;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedHands, EveryHoldAgainstEveryDraw, ::testing::ValuesIn(kNamedHands),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+Hand RandomHand(std::mt19937& random) {
+  std::array<CardCode, kDeckSize> deck{};
+  for (CardCode code = 0; code < kDeckSize; ++code) deck[static_cast<std::size_t>(code)] = code;
+  std::shuffle(deck.begin(), deck.end(), random);
+  return {deck[0], deck[1], deck[2], deck[3], deck[4]};
+}
+
+// The outcomes of a hold are its draws, and what they pay is its total; moving the cards to
+// other places moves the holds with them and changes no expected win.
+TEST(BestPlay, OutcomesAndPlacesAgreeWithTheRankingOverRandomHands) {
+  const BestPlay best_play;
+  std::mt19937 random(36);
+  for (int round = 0; round < 300; ++round) {
+    const Hand cards = RandomHand(random);
+    const HoldRanking ranking = best_play.Rank(cards, 1);
+    for (const HoldValue& value : ranking) {
+      const FinalHands outcomes = best_play.Outcomes(cards, value.held);
+      std::int64_t draws = 0;
+      std::int64_t total = 0;
+      for (std::size_t result = 0; result < outcomes.size(); ++result) {
+        ASSERT_GE(outcomes[result], 0);
+        draws += outcomes[result];
+        const auto hand = static_cast<HandResult>(result);
+        if (Pays(hand)) total += outcomes[result] * RowFor(*RowOf(hand)).multiplier;
+      }
+      ASSERT_EQ(draws, value.draws);
+      ASSERT_EQ(total, value.total);
+    }
+    // Reversed places: place i goes to place 4 - i.
+    const Hand reversed = {cards[4], cards[3], cards[2], cards[1], cards[0]};
+    const HoldRanking moved = best_play.Rank(reversed, 1);
+    for (const HoldValue& value : ranking) {
+      HoldMask mirrored = 0;
+      for (int place = 0; place < kTableSlots; ++place) {
+        if ((value.held >> place) & 1) mirrored |= static_cast<HoldMask>(1 << (4 - place));
+      }
+      ASSERT_EQ(ValueOf(moved, mirrored).total, value.total);
+    }
+  }
 }
 
 }  // namespace
