@@ -55,6 +55,10 @@ constexpr std::string_view NameOf(Fact fact) {
       return "Paytable";
     case Fact::LastMessage:
       return "LastMessage";
+    case Fact::BestHold:
+      return "BestHold";
+    case Fact::SessionSoFar:
+      return "SessionSoFar";
   }
   return {};
 }

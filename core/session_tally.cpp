@@ -1,0 +1,69 @@
+#include "core/session_tally.h"
+
+#include <algorithm>
+
+#include "core/expected_credits.h"
+
+namespace vortane {
+namespace {
+
+std::string Count(std::int64_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+void SessionTally::RoundSetUp(std::int16_t bet, std::int64_t /*credit*/) { bet_ = bet; }
+
+void SessionTally::BetChanged(std::int16_t bet, std::int64_t /*credit*/) { bet_ = bet; }
+
+void SessionTally::NewGame(std::int16_t bet, std::int64_t /*credit*/, CountUp /*count_up*/) {
+  bet_ = bet;
+}
+
+void SessionTally::HandDealt(const Hand& cards, HandResult /*made*/) { round_.Dealt(cards); }
+
+void SessionTally::HoldChanged(int slot, CardCode /*card*/, HoldMark held) {
+  round_.Changed(slot, held);
+}
+
+void SessionTally::HandDrawn(const std::vector<CardCode>& /*drawn*/, HandResult /*made*/,
+                             std::int32_t win) {
+  ++rounds_;
+  credits_bet_ += bet_;
+  credits_won_ += win;
+  unranked_.push_back({round_, bet_});
+}
+
+void SessionTally::FactAsked(Fact fact, const GameSession& /*table*/) {
+  if (fact == Fact::SessionSoFar && answer_) answer_(Tally());
+}
+
+void SessionTally::RankDrawnRounds() {
+  for (const Drawn& drawn : unranked_) {
+    const HoldRanking ranking = best_play_.Rank(drawn.round.cards(), drawn.bet);
+    const std::int64_t best = InDrawUnits(ranking.front());
+    const std::int64_t made =
+        InDrawUnits(*std::ranges::find(ranking, drawn.round.held(), &HoldValue::held));
+    best_expected_ += best;
+    cost_ += best - made;
+    if (made == best) ++best_holds_;
+  }
+  unranked_.clear();
+}
+
+// "3 rounds played, 5 credits bet, 2 won; your return 40.00 percent, best play 61.23 percent on
+// the same hands; 2 of 3 holds the best, the others cost 1.23 credits in expectation".
+std::string SessionTally::Tally() {
+  if (rounds_ == 0) return "no round played yet";
+  RankDrawnRounds();
+  return Count(rounds_, "round", "rounds") + " played, " +
+         Count(credits_bet_, "credit", "credits") + " bet, " + std::to_string(credits_won_) +
+         " won; your return " + Hundredths(credits_won_ * 100, credits_bet_) +
+         " percent, best play " + Hundredths(best_expected_ * 100, kDrawUnits * credits_bet_) +
+         " percent on the same hands; " + std::to_string(best_holds_) + " of " +
+         std::to_string(rounds_) + " holds the best, the others cost " +
+         Hundredths(cost_, kDrawUnits) + " credits in expectation";
+}
+
+}  // namespace vortane
