@@ -6,8 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "bench/best_play_subset_sum.h"
 #include "core/best_play.h"
 #include "core/best_play_tables.h"
+#include "core/machine_return.h"
+#include "tests/support/game/every_draw.h"
 
 namespace vortane {
 namespace {
@@ -87,6 +90,35 @@ void BM_ReadyAndFirstHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadyAndFirstHand)->Unit(benchmark::kMillisecond);
+
+// The plain way, for comparison: every hold of a random hand by classifying each of its draws.
+void BM_EveryDrawOfEveryHold(benchmark::State& state) {
+  const std::vector<Hand> hands = RandomHands(64);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    for (int held = 0; held < kHoldCount; ++held) {
+      benchmark::DoNotOptimize(testing::DrawEveryCard(hands[next], static_cast<HoldMask>(held), 1));
+    }
+    next = (next + 1) % hands.size();
+  }
+}
+BENCHMARK(BM_EveryDrawOfEveryHold)->Unit(benchmark::kMillisecond);
+
+// The machine's return over every deal, the tables included, as best_play works it out.
+void BM_MachineReturn(benchmark::State& state) {
+  for (auto _ : state) {
+    const BestPlay best_play;
+    benchmark::DoNotOptimize(MachineReturnOf(best_play, DealClasses()));
+  }
+}
+BENCHMARK(BM_MachineReturn)->Unit(benchmark::kMillisecond);
+
+// The same return by straightforward subset sums in a hash table.
+void BM_SubsetSumReturn(benchmark::State& state) {
+  const std::vector<DealClass> classes = DealClasses();
+  for (auto _ : state) benchmark::DoNotOptimize(SubsetSumReturn(classes));
+}
+BENCHMARK(BM_SubsetSumReturn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace vortane

@@ -11,21 +11,7 @@
 namespace vortane {
 namespace {
 
-constexpr int kUnseen = kDeckSize - kTableSlots;
 constexpr int kNoFlush = kRankSets - 1;  // thirteen ranks of one suit: no hand holds them
-
-constexpr std::int64_t Draws(int replaced) { return Binomial(kUnseen, replaced); }
-
-constexpr std::int64_t Gcd(std::int64_t a, std::int64_t b) { return b == 0 ? a : Gcd(b, a % b); }
-
-// A common multiple of the draws of every hold, so that expected wins compare as integers.
-constexpr std::int64_t DrawsMultiple() {
-  std::int64_t multiple = 1;
-  for (int replaced = 0; replaced <= kTableSlots; ++replaced) {
-    multiple = multiple / Gcd(multiple, Draws(replaced)) * Draws(replaced);
-  }
-  return multiple;
-}
 
 // Per hold: its draws, and what its expected win is multiplied by to be over the common multiple.
 struct HoldDraws {
@@ -35,8 +21,8 @@ struct HoldDraws {
 constexpr HoldDraws MakeHoldDraws() {
   HoldDraws hold_draws;
   for (unsigned held = 0; held < kHoldCount; ++held) {
-    hold_draws.draws[held] = Draws(kTableSlots - std::popcount(held));
-    hold_draws.scale[held] = DrawsMultiple() / hold_draws.draws[held];
+    hold_draws.draws[held] = DrawsReplacing(kTableSlots - std::popcount(held));
+    hold_draws.scale[held] = kDrawsMultiple / hold_draws.draws[held];
   }
   return hold_draws;
 }
@@ -100,27 +86,30 @@ struct Comparator {
   std::uint8_t high;
 };
 constexpr int kComparators = 191;
-constexpr std::array<Comparator, kComparators> MakeMergeNetwork() {
-  std::array<Comparator, kComparators> network{};
-  int next = 0;
+struct MergeNetwork {
+  std::array<Comparator, kComparators> steps{};
+  int made = 0;
+};
+constexpr MergeNetwork MakeMergeNetwork() {
+  MergeNetwork network;
   for (int p = 1; p < kHoldCount; p <<= 1) {
     for (int k = p; k >= 1; k >>= 1) {
       for (int j = k % p; j + k < kHoldCount; j += 2 * k) {
         for (int i = 0; i < k && i + j + k < kHoldCount; ++i) {
-          if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) {
-            network[static_cast<std::size_t>(next++)] = {static_cast<std::uint8_t>(i + j),
-                                                         static_cast<std::uint8_t>(i + j + k)};
+          if ((i + j) / (2 * p) != (i + j + k) / (2 * p)) continue;
+          if (network.made < kComparators) {
+            network.steps[static_cast<std::size_t>(network.made)] = {
+                static_cast<std::uint8_t>(i + j), static_cast<std::uint8_t>(i + j + k)};
           }
+          ++network.made;
         }
       }
     }
   }
-  // Stops the build if the network has fewer comparisons than it was given room for.
-  if (next != kComparators) network = {};
   return network;
 }
-constexpr std::array<Comparator, kComparators> kMergeNetwork = MakeMergeNetwork();
-static_assert(kMergeNetwork[1].high != 0, "the merge network is whole");
+constexpr MergeNetwork kMergeNetwork = MakeMergeNetwork();
+static_assert(kMergeNetwork.made == kComparators);
 
 template <std::size_t... kSteps>
 void SortLargestFirst(std::array<std::int64_t, kHoldCount>& keys,
@@ -131,7 +120,7 @@ void SortLargestFirst(std::array<std::int64_t, kHoldCount>& keys,
     keys[a] = x > y ? x : y;
     keys[b] = x > y ? y : x;
   };
-  (compare(kMergeNetwork[kSteps].low, kMergeNetwork[kSteps].high), ...);
+  (compare(kMergeNetwork.steps[kSteps].low, kMergeNetwork.steps[kSteps].high), ...);
 }
 
 // Per set of cards by place: where its ranks and, if it is of one suit, its suited ranks stand
@@ -154,9 +143,7 @@ SetKeys KeysOf(const Hand& cards) {
   std::array<std::uint16_t, kHoldCount> ranks{};
   std::array<std::uint8_t, kHoldCount> suits{};
   std::array<std::uint8_t, kHoldCount> places{};
-  SetKeys keys{};
-  keys.rank_list[0] = 0;
-  keys.suited_set[0] = 0;
+  SetKeys keys{};  // the empty set: the empty rank list, the empty set of ranks
   for (unsigned set = 1; set < kHoldCount; ++set) {
     const int top = std::bit_width(set) - 1;
     const unsigned rest = set & ~(1u << top);
@@ -179,8 +166,7 @@ SetKeys KeysOf(const Hand& cards) {
 
 // From the sums over all hands holding each set to the sums over the draws of each hold: the
 // hands holding the hold and none of the cards it lets go, by inclusion and exclusion.
-template <typename Sum>
-void KeepOnlyTheDraws(std::array<Sum, kHoldCount>& sums) {
+void KeepOnlyTheDraws(std::array<std::int64_t, kHoldCount>& sums) {
   for (int place = 0; place < kTableSlots; ++place) {
     const unsigned bit = 1u << place;
     for (unsigned set = 0; set < kHoldCount; ++set) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include "core/card.h"
@@ -20,7 +21,28 @@ struct HoldValue {
   HoldMask held;
   std::int64_t total;  // credits won over all equally likely draws, at the bet
   std::int64_t draws;  // how many draws there are: C(47, cards replaced)
+
+  friend bool operator==(const HoldValue&, const HoldValue&) = default;
 };
+
+inline constexpr int kUnseenCards = kDeckSize - kTableSlots;
+
+// C(47, replaced): how many draws a hold has that replaces that many cards.
+constexpr std::int64_t DrawsReplacing(int replaced) {
+  std::int64_t draws = 1;
+  for (int i = 0; i < replaced; ++i) draws = draws * (kUnseenCards - i) / (i + 1);
+  return draws;
+}
+
+// A multiple of every hold's draws: expected wins over it are integers, to add and compare.
+constexpr std::int64_t DrawsMultiple() {
+  std::int64_t multiple = 1;
+  for (int replaced = 0; replaced <= kTableSlots; ++replaced) {
+    multiple = std::lcm(multiple, DrawsReplacing(replaced));
+  }
+  return multiple;
+}
+inline constexpr std::int64_t kDrawsMultiple = DrawsMultiple();
 
 // All 32 holds, best first. Holds of equal expected win (equal fractions total / draws) are put
 // in one order: the hold that keeps fewer cards first; among those that keep as many, the one
@@ -50,8 +72,8 @@ using FinalHands = std::array<std::int64_t, kPaytableRows + 1>;
 
 struct BestPlayTables;
 
-// The best play of the five cards on the table: the expected win of every hold, the draw coming
-// uniformly from the 47 cards not on the table, as the game draws.
+// The best play of the five cards on the table, five different card codes: the expected win of
+// every hold, the draw coming uniformly from the 47 cards not on the table, as the game draws.
 class BestPlay {
  public:
   BestPlay();  // starts building whatever it precomputes on a thread of its own; returns at once
@@ -61,7 +83,7 @@ class BestPlay {
 
   // Thread-safe, const; waits for the tables only if they are not built yet.
   HoldRanking Rank(const Hand& cards, std::int16_t bet) const;
-  // Thread-safe, const, waits as Rank does.
+  // How the draws of the hold end, class by class. Thread-safe, const, waits as Rank does.
   FinalHands Outcomes(const Hand& cards, HoldMask held) const;
 
  private:

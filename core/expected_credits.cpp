@@ -5,10 +5,10 @@
 namespace vortane {
 
 std::int64_t InDrawUnits(const HoldValue& value) {
-  if (value.draws <= 0 || kDrawUnits % value.draws != 0) {
+  if (value.draws <= 0 || kDrawsMultiple % value.draws != 0) {
     throw std::invalid_argument("no draw of the 47 cards makes " + std::to_string(value.draws));
   }
-  return value.total * (kDrawUnits / value.draws);
+  return value.total * (kDrawsMultiple / value.draws);
 }
 
 // Whole hundredths by quotient and remainder, so that only the remainder is multiplied and the

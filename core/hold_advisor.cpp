@@ -68,7 +68,7 @@ std::string HoldAdvisor::AfterTheDraw(const HoldRanking& ranking) const {
   const std::int64_t cost = InDrawUnits(best) - InDrawUnits(made);
   if (cost == 0) return advice + "; that was the best hold";
   return advice + "; best was " + HoldWords(best.held) + ", expected " + Expected(best) +
-         "; that hold cost " + Hundredths(cost, kDrawUnits) + " credits";
+         "; that hold cost " + Hundredths(cost, kDrawsMultiple) + " credits";
 }
 
 // The cards a hold keeps, left to right, named as the hand is named.

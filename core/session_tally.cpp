@@ -60,10 +60,10 @@ std::string SessionTally::Tally() {
   return Count(rounds_, "round", "rounds") + " played, " +
          Count(credits_bet_, "credit", "credits") + " bet, " + std::to_string(credits_won_) +
          " won; your return " + Hundredths(credits_won_ * 100, credits_bet_) +
-         " percent, best play " + Hundredths(best_expected_ * 100, kDrawUnits * credits_bet_) +
+         " percent, best play " + Hundredths(best_expected_ * 100, kDrawsMultiple * credits_bet_) +
          " percent on the same hands; " + std::to_string(best_holds_) + " of " +
          std::to_string(rounds_) + " holds the best, the others cost " +
-         Hundredths(cost_, kDrawUnits) + " credits in expectation";
+         Hundredths(cost_, kDrawsMultiple) + " credits in expectation";
 }
 
 }  // namespace vortane

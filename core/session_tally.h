@@ -50,7 +50,7 @@ class SessionTally final : public GameListener {
   std::int64_t rounds_ = 0;
   std::int64_t credits_bet_ = 0;
   std::int64_t credits_won_ = 0;
-  // Expected wins, in kDrawUnits to the credit: of the best holds, and what the holds made lost
+  // Expected wins, in kDrawsMultiple to the credit: of the best holds, and what the holds made lost
   // against them.
   std::int64_t best_expected_ = 0;
   std::int64_t cost_ = 0;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <ostream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/game/every_draw.h"
 
@@ -188,6 +191,8 @@ const NamedHand kNamedHands[] = {
      {C(Clubs, Three), C(Diamonds, Five), C(Hearts, Six), C(Spades, Seven), C(Clubs, Nine)}},
 };
 
+void PrintTo(const NamedHand& hand, std::ostream* out) { *out << hand.name; }
+
 class EveryHoldAgainstEveryDraw : public ::testing::TestWithParam<NamedHand> {};
 
 TEST_P(EveryHoldAgainstEveryDraw, SameSumsAndOutcomesAtBetsOneAndTen) {
@@ -249,6 +254,26 @@ TEST(BestPlay, OutcomesAndPlacesAgreeWithTheRankingOverRandomHands) {
       }
       ASSERT_EQ(ValueOf(moved, mirrored).total, value.total);
     }
+  }
+}
+
+// Asked at once by several threads while its tables are still being built, it waits for them
+// and gives each the same answer.
+TEST(BestPlay, AnswersThreadsThatAskBeforeTheTablesAreBuilt) {
+  const Hand cards = {C(Clubs, Ten), C(Clubs, Jack), C(Clubs, Queen), C(Clubs, King),
+                      C(Diamonds, Two)};
+  std::array<HoldRanking, 4> answers{};
+  {
+    const BestPlay best_play;
+    std::vector<std::thread> askers;
+    for (HoldRanking& answer : answers) {
+      askers.emplace_back([&best_play, &cards, &answer] { answer = best_play.Rank(cards, 2); });
+    }
+    for (std::thread& asker : askers) asker.join();
+  }
+  for (const HoldRanking& answer : answers) {
+    EXPECT_EQ(answer, answers[0]);
+    EXPECT_EQ(answer[0], (HoldValue{0b01111, 2 * 6500, 47}));
   }
 }
 

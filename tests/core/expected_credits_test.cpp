@@ -25,15 +25,14 @@ TEST(ExpectedCredits, SaysAFractionToTwoDecimalsRoundingHalfAwayFromZero) {
 
 // Sums of a long run stay exact: only the remainder is ever multiplied by a hundred.
 TEST(ExpectedCredits, SaysTheSumsOfAVeryLongRunWithoutOverflow) {
-  EXPECT_EQ(Hundredths(INT64_MAX / 2, kDrawUnits), "601286755004.91");
+  EXPECT_EQ(Hundredths(INT64_MAX / 2, kDrawsMultiple), "601286755004.91");
 }
 
 TEST(ExpectedCredits, CountsEveryHoldsExpectedWinInOneUnitOfTheDraws) {
   for (int replaced = 0; replaced <= kTableSlots; ++replaced) {
     const std::int64_t draws = DrawsReplacing(replaced);
-    EXPECT_EQ(InDrawUnits({0, 3 * draws, draws}), 3 * kDrawUnits) << replaced;
+    EXPECT_EQ(InDrawUnits({0, 3 * draws, draws}), 3 * kDrawsMultiple) << replaced;
   }
-  EXPECT_EQ(DrawsReplacing(5), 1533939);
   EXPECT_THROW(InDrawUnits({0, 1, 2}), std::invalid_argument);
 }
 

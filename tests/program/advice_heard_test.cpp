@@ -86,7 +86,7 @@ TEST_F(AdviceHeardFromOrca, NamesTheBestHoldWithItsExpectedWinAndAfterTheDrawWha
   const HoldValue& nothing = *std::ranges::find(ranking, HoldMask{0}, &HoldValue::held);
   EXPECT_EQ(cost[1].str(), Hundredths(nothing.total, nothing.draws));
   if (cost[3].matched) {
-    EXPECT_EQ(cost[4].str(), Hundredths(InDrawUnits(best) - InDrawUnits(nothing), kDrawUnits));
+    EXPECT_EQ(cost[4].str(), Hundredths(InDrawUnits(best) - InDrawUnits(nothing), kDrawsMultiple));
   } else {
     EXPECT_EQ(InDrawUnits(best), InDrawUnits(nothing));
   }
