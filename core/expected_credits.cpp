@@ -1,5 +1,6 @@
 #include "core/expected_credits.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vortane {
@@ -9,6 +10,10 @@ std::int64_t InDrawUnits(const HoldValue& value) {
     throw std::invalid_argument("no draw of the 47 cards makes " + std::to_string(value.draws));
   }
   return value.total * (kDrawsMultiple / value.draws);
+}
+
+const HoldValue& ValueOf(const HoldRanking& ranking, HoldMask held) {
+  return *std::ranges::find(ranking, held, &HoldValue::held);
 }
 
 // Whole hundredths by quotient and remainder, so that only the remainder is multiplied and the

@@ -1,6 +1,5 @@
 #include "core/hold_advisor.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/card_names.h"
@@ -15,10 +14,6 @@ constexpr char kNothingDealt[] = "no hand to advise on until DRAW deals";
 constexpr std::size_t kHoldsAdvised = 3;
 
 std::string Expected(const HoldValue& value) { return Hundredths(value.total, value.draws); }
-
-const HoldValue& ValueOf(const HoldRanking& ranking, HoldMask held) {
-  return *std::ranges::find(ranking, held, &HoldValue::held);
-}
 
 }  // namespace
 

@@ -22,7 +22,7 @@ class SessionTally final : public GameListener {
       : best_play_(best_play), answer_(std::move(answer)) {}
 
   // The tally of every round drawn so far.
-  std::string Tally();
+  std::string Tally() const;
 
   void RoundSetUp(std::int16_t bet, std::int64_t credit) override;
   void BetChanged(std::int16_t bet, std::int64_t credit) override;
@@ -33,20 +33,11 @@ class SessionTally final : public GameListener {
   void FactAsked(Fact fact, const GameSession& table) override;
 
  private:
-  struct Drawn {
-    DealtHold round;
-    std::int16_t bet;
-  };
-  void RankDrawnRounds();
-
   const BestPlay& best_play_;
   std::function<void(const std::string&)> answer_;
   // The start-up tells no event of the first round's bet: it is the bet a session begins with.
   std::int16_t bet_ = GameSession{}.BetAmount;
   DealtHold round_;
-  // Rounds drawn but not yet ranked: they are ranked when T asks, so that playing a round costs
-  // the table nothing more.
-  std::vector<Drawn> unranked_;
   std::int64_t rounds_ = 0;
   std::int64_t credits_bet_ = 0;
   std::int64_t credits_won_ = 0;
