@@ -39,14 +39,14 @@ TEST_F(SessionSoFar, TellsTheRoundsTheMoneyBothReturnsAndWhatTheOtherHoldsCost) 
   PlayRound(kRoyalFlush, {0, 1, 2, 3, 4}, {});
   EXPECT_EQ(Asked(Fact::SessionSoFar),
             "1 round played, 1 credit bet, 5000 won; your return 500000.00 percent, best play "
-            "500000.00 percent on the same hands; 1 of 1 holds were the best, the others cost 0.00 "
-            "credits in expectation");
+            "500000.00 percent on the same hands; 1 of 1 holds were the best, the others cost "
+            "0.00 credits in expectation");
   NextRound();
   PlayRound(kRoyalFlush, {0, 1, 2, 3}, {C(Hearts, Two)}, 3);
   EXPECT_EQ(Asked(Fact::SessionSoFar),
             "2 rounds played, 4 credits bet, 5000 won; your return 125000.00 percent, best play "
-            "500000.00 percent on the same hands; 1 of 2 holds were the best, the others cost 14904.26 "
-            "credits in expectation");
+            "500000.00 percent on the same hands; 1 of 2 holds were the best, the others cost "
+            "14904.26 credits in expectation");
 }
 
 // Best play's return on junk is what its best hold expects, whatever the draw brought.

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <regex>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/best_play.h"
