@@ -25,6 +25,7 @@ struct HoldValue {
   friend bool operator==(const HoldValue&, const HoldValue&) = default;
 };
 
+inline constexpr int kSuitCount = 4;
 inline constexpr int kUnseenCards = kDeckSize - kTableSlots;
 
 // C(47, replaced): how many draws a hold has that replaces that many cards.
@@ -68,7 +69,8 @@ constexpr bool KeptPlacesComeFirst(HoldMask a, HoldMask b) {
 }
 
 // How many of a hold's draws end in each class of hand, indexed by HandResult.
-using FinalHands = std::array<std::int64_t, kPaytableRows + 1>;
+inline constexpr int kHandResults = kPaytableRows + 1;  // NoHand and a result per row
+using FinalHands = std::array<std::int64_t, kHandResults>;
 
 struct BestPlayTables;
 

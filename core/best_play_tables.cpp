@@ -63,8 +63,8 @@ std::int32_t Wins(const ResultCounts& counts) {
   return wins;
 }
 
-// Each hand holding k cards holds 5 - k sets of k + 1 of them: the sums over the sets one card
-// larger, divided by 5 - k.
+// A hand holding a set of k cards holds 5 - k of the sets one card larger: the sums of a set are
+// those of the larger sets, each as often as its new card can be chosen, divided by 5 - k.
 void AddShare(ResultCounts& sum, const ResultCounts& larger, std::int32_t ways) {
   for (int result = 0; result < kHandResults; ++result) {
     sum[static_cast<std::size_t>(result)] += ways * larger[static_cast<std::size_t>(result)];
@@ -118,6 +118,23 @@ void BuildRankSums(BestPlayTables& tables) {
   }
 }
 
+// What making five ranks a flush (in clubs, for any suit) changes in their counts.
+ResultCounts FlushChange(int set) {
+  RankList ranks{};
+  Hand suited{};
+  std::size_t i = 0;
+  for (int rank = 0; rank < kRanksPerSuit; ++rank) {
+    if ((set >> rank) & 1) {
+      suited[i] = CodeOf(Suit::Clubs, static_cast<Rank>(rank));
+      ranks[i++] = rank;
+    }
+  }
+  ResultCounts change{};
+  ++change[static_cast<std::size_t>(Classify(suited))];
+  --change[static_cast<std::size_t>(UnsuitedClass(ranks))];
+  return change;
+}
+
 void BuildFlushSums(BestPlayTables& tables) {
   tables.flush_counts = {};
   for (int k = kMostCards; k >= 0; --k) {
@@ -125,17 +142,7 @@ void BuildFlushSums(BestPlayTables& tables) {
       if (std::popcount(static_cast<unsigned>(set)) != k) continue;
       ResultCounts& counts = tables.flush_counts[static_cast<std::size_t>(set)];
       if (k == kMostCards) {
-        RankList ranks{};
-        Hand suited{};
-        int i = 0;
-        for (int rank = 0; rank < kRanksPerSuit; ++rank) {
-          if ((set >> rank) & 1) {
-            suited[static_cast<std::size_t>(i)] = static_cast<CardCode>(rank);
-            ranks[static_cast<std::size_t>(i++)] = rank;
-          }
-        }
-        ++counts[static_cast<std::size_t>(Classify(suited))];
-        --counts[static_cast<std::size_t>(UnsuitedClass(ranks))];
+        counts = FlushChange(set);
         continue;
       }
       for (int rank = 0; rank < kRanksPerSuit; ++rank) {

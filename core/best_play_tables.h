@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/best_play.h"
 #include "core/card.h"
 #include "core/paytable.h"
 #include "core/session.h"
@@ -15,12 +16,9 @@ namespace vortane {
 // its ranks, counted as if no hand were a flush, plus, for a set of one suit, what making the
 // flush changes, which depends only on the ranks of the set in that suit.
 inline constexpr int kMostCards = kTableSlots;
-inline constexpr int kHandResults = kPaytableRows + 1;  // NoHand and a result per row
 inline constexpr int kRankSets = 1 << kRanksPerSuit;
-inline constexpr int kSuitCount = 4;
 
 // C(n, k) for the n and k the indexes need.
-inline constexpr int kBinomialTop = kRanksPerSuit + kMostCards;
 constexpr std::int32_t Binomial(int n, int k) {
   if (k < 0 || k > n) return 0;
   std::int64_t c = 1;

@@ -8,7 +8,6 @@
 namespace vortane {
 namespace {
 
-constexpr int kSuitCount = 4;
 constexpr unsigned kAllRanks = (1u << kRanksPerSuit) - 1;
 
 // The suits' rank sets of a class, in canonical order: by the number of cards, then by the set,
