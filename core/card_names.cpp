@@ -23,4 +23,13 @@ std::string CardName(CardCode code) {
   return name;
 }
 
+std::string CardList(std::span<const CardCode> cards) {
+  std::string list;
+  for (CardCode card : cards) {
+    if (!list.empty()) list += ", ";
+    list += CardName(card);
+  }
+  return list;
+}
+
 }  // namespace vortane

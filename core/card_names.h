@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/card.h"
@@ -9,5 +10,8 @@ namespace vortane {
 // A card as a screen reader says it, in English: "ace of clubs", "ten of diamonds". Throws
 // std::out_of_range for a code that is no card of the deck.
 std::string CardName(CardCode code);
+// Cards as a screen reader says them in a list, in the order given: "ace of clubs, king of
+// clubs".
+std::string CardList(std::span<const CardCode> cards);
 
 }  // namespace vortane

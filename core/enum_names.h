@@ -49,12 +49,16 @@ constexpr std::string_view NameOf(Fact fact) {
   switch (fact) {
     case Fact::CreditAndBet:
       return "CreditAndBet";
-    case Fact::Hand:
-      return "Hand";
+    case Fact::CardsAndHolds:
+      return "CardsAndHolds";
     case Fact::Paytable:
       return "Paytable";
     case Fact::LastMessage:
       return "LastMessage";
+    case Fact::BestHold:
+      return "BestHold";
+    case Fact::SessionSoFar:
+      return "SessionSoFar";
   }
   return {};
 }

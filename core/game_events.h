@@ -15,8 +15,16 @@ namespace vortane {
 // last tick sets up the next round.
 enum class CountUp : std::uint8_t { Stopped, Running };
 
-// What a player may ask of the table at any moment, by a key, rather than read it off the table.
-enum class Fact : std::uint8_t { CreditAndBet, Hand, Paytable, LastMessage };
+// What a player may ask of the table at any moment, by a key, rather than read it off the table;
+// the last two are what best play says of the hand and of the rounds so far.
+enum class Fact : std::uint8_t {
+  CreditAndBet,
+  CardsAndHolds,
+  Paytable,
+  LastMessage,
+  BestHold,
+  SessionSoFar
+};
 
 // What happened at the table, as the game tells it to whoever listens, alongside what it shows.
 // A listener overrides only the events it cares for; each is told once it has happened, in the

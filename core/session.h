@@ -39,6 +39,9 @@ struct GameSession {
   std::int16_t IdleFrame = 0;
 };
 
+// A locked table has no bet: the balance could not pay the base bet of the next round.
+constexpr bool Locked(const GameSession& session) { return session.BetAmount == 0; }
+
 // The five cards on the table, place by place.
 using Hand = std::array<CardCode, kTableSlots>;
 

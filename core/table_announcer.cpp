@@ -14,8 +14,6 @@ namespace {
 constexpr std::int32_t kCreditsPerSecond = 10;
 constexpr std::int32_t kCreditsBetweenProgress = 10 * kCreditsPerSecond;
 
-constexpr char kLocked[] = "no credits left, choose NEW_GAME in the GAME menu for a new game";
-
 template <typename Parts>
 std::string Joined(const Parts& parts, std::string_view between) {
   std::string text;
@@ -24,14 +22,6 @@ std::string Joined(const Parts& parts, std::string_view between) {
     text += part;
   }
   return text;
-}
-
-template <typename Cards>
-std::string CardList(const Cards& cards) {
-  std::vector<std::string> names;
-  names.reserve(cards.size());
-  for (CardCode card : cards) names.push_back(CardName(card));
-  return Joined(names, ", ");
 }
 
 std::string BetAndCredit(std::int16_t bet, std::int64_t credit) {
@@ -73,9 +63,6 @@ std::string PaytableFact(const GameSession& table) {
   return "paytable at bet " + std::to_string(table.BetAmount) + ": " + Joined(rows, ", ");
 }
 
-// A locked table has no bet and no cards to tell of, only the way out.
-bool Locked(const GameSession& table) { return table.BetAmount == 0; }
-
 }  // namespace
 
 std::string TableAnnouncer::TakeMessage() {
@@ -109,7 +96,7 @@ void TableAnnouncer::RoundSetUp(std::int16_t bet, std::int64_t credit) {
 
 void TableAnnouncer::TableLocked() {
   faces_shown_ = false;
-  Say(kLocked);
+  Say(kLockedTableWords);
 }
 
 // Quick changes of the bet are said once, as the last bet.
@@ -192,16 +179,20 @@ void TableAnnouncer::OptionChanged(MenuItem item, Switch on) {
 void TableAnnouncer::FactAsked(Fact fact, const GameSession& table) {
   switch (fact) {
     case Fact::CreditAndBet:
-      Say(Locked(table) ? kLocked : CreditFact(table, count_up_));
+      Say(Locked(table) ? kLockedTableWords : CreditFact(table, count_up_));
       return;
-    case Fact::Hand:
-      Say(Locked(table) ? kLocked : HandFact(table));
+    case Fact::CardsAndHolds:
+      Say(Locked(table) ? kLockedTableWords : HandFact(table));
       return;
     case Fact::Paytable:
       Say(PaytableFact(table));
       return;
     case Fact::LastMessage:
       Say(last_said_.empty() ? "nothing said yet" : last_said_);
+      return;
+    // Best play answers these itself (HoldAdvisor, SessionTally): it needs the engine's ranking.
+    case Fact::BestHold:
+    case Fact::SessionSoFar:
       return;
   }
 }

@@ -12,6 +12,11 @@
 
 namespace vortane {
 
+// A locked table has no bet and no cards to tell of, only the way out; every question of it is
+// answered so.
+inline constexpr char kLockedTableWords[] =
+    "no credits left, choose NEW_GAME in the GAME menu for a new game";
+
 // Tells a screen reader in a few English words what one event of the table did: the bet, the
 // cards dealt or drawn and the hand they make, a hold, the credit a win brought, the next round
 // or a locked table, an option chosen; and answers the facts a player asks for. It hears the

@@ -91,10 +91,10 @@ struct BellLine {
   };
   enum class Heard : std::uint8_t { Bell, TimeUp, Closing };
 
-  BellLine(std::shared_ptr<BellLedger> ledger, BellMaker make_bell, Names names)
-      : ledger(std::move(ledger)),
-        make_bell(std::move(make_bell)),
-        names(std::move(names)),
+  BellLine(std::shared_ptr<BellLedger> shared_ledger, BellMaker bell_maker, Names line_names)
+      : ledger(std::move(shared_ledger)),
+        make_bell(std::move(bell_maker)),
+        names(std::move(line_names)),
         wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
   BellLine(const BellLine&) = delete;
   BellLine& operator=(const BellLine&) = delete;
@@ -228,8 +228,8 @@ void Serve(const std::shared_ptr<BellLine>& line) {
 }  // namespace
 
 struct DesktopSound::Player {
-  Player(Fallback fallback, BellMaker make_bell)
-      : fallback(fallback), make_bell(std::move(make_bell)) {}
+  Player(Fallback fallback_bell, BellMaker bell_maker)
+      : fallback(fallback_bell), make_bell(std::move(bell_maker)) {}
 
   // Starts a thread that plays the bells from now on, unless there are as many as may be.
   void StartThread() {

@@ -17,8 +17,8 @@ namespace vortane {
 // itself. Only on the X platform; elsewhere there is none. Everything here counts in the
 // screen's pixels.
 struct X11Window {
-  X11Window(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
-      : connection(connection), window(window), root(root) {}
+  X11Window(xcb_connection_t* its_connection, xcb_window_t its_window, xcb_window_t its_root)
+      : connection(its_connection), window(its_window), root(its_root) {}
 
   xcb_connection_t* connection;
   xcb_window_t window;

@@ -142,6 +142,13 @@ inline constexpr std::array<PaytableLine, kPaytableRows> kPaytableLines = {{
 // A row added to the paytable needs its line here: one left out would stand at the top.
 static_assert(kPaytableLines.back().amount_top != 0);
 
+// A note the player asked for, the advice or the rounds so far, stands over the paytable's frame,
+// clear of the buttons, the banner and the cards, and grows downwards only for longer words. Its
+// text keeps this far from its edges.
+inline constexpr Box kNote = kShape1;
+inline constexpr int kNoteMargin = 60;
+inline constexpr Colours kNoteColours{kYellow, qRgb(0, 0, 0)};
+
 constexpr Place OzzuPlace(int row) { return {kOzzuLeft, kPaytableLines[row].amount_top}; }
 constexpr Place NamePlace(int row) { return {kNameLeft, kPaytableLines[row].name_top}; }
 

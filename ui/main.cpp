@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/best_play.h"
 #include "core/random.h"
 #include "desktop/display_probe.h"
 #include "desktop/font_configuration.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   // the picture is the server's at once. The table is small enough that a whole repaint costs
   // next to nothing either way, and the toolkit then makes no shared segment at the start.
   qputenv("QT_XCB_NO_MITSHM", "1");
+  // Best play's tables are built on a thread of their own while the table starts, ready by the
+  // first deal.
+  const vortane::BestPlay best_play;
   // Read while the toolkit connects to the display and loads its plugins, ready by the table's
   // first text.
   vortane::FontConfigurationReading fonts;
@@ -42,7 +46,7 @@ int main(int argc, char** argv) {
   vortane::FoldingGenerator random;
   vortane::LocalClock clock;
   vortane::FileSettingsStore store;
-  vortane::PlayedTable table(random, clock, store);
+  vortane::PlayedTable table(random, clock, store, best_play);
   table.window.Load();
   table.window.show();
   return QApplication::exec();

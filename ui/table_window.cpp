@@ -239,16 +239,18 @@ void TableWindow::ForwardCardPress(int slot) {
                                [this, slot] { game_->pcard_MouseDown(slot); }));
 }
 
-// C, H, P and R ask for a fact wherever the focus is on the table: plain letters, clear of the
-// menus' Alt keys. No control of the table takes a letter, so each reaches the window; an open
+// C, H, P, R, A and T ask for a fact wherever the focus is on the table: plain letters, clear of
+// the menus' Alt keys. No control of the table takes a letter, so each reaches the window; an open
 // menu hands on the letters it has no item for, and asks nothing then: its letters are its own,
 // which a shortcut would have taken from it. A key held down asks once.
 bool TableWindow::AskForFact(const QKeyEvent& key) {
-  constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys = {{
+  constexpr std::array<std::pair<Qt::Key, Fact>, 6> kFactKeys = {{
       {Qt::Key_C, Fact::CreditAndBet},
-      {Qt::Key_H, Fact::Hand},
+      {Qt::Key_H, Fact::CardsAndHolds},
       {Qt::Key_P, Fact::Paytable},
       {Qt::Key_R, Fact::LastMessage},
+      {Qt::Key_A, Fact::BestHold},
+      {Qt::Key_T, Fact::SessionSoFar},
   }};
   if (game_ == nullptr || key.modifiers() != Qt::NoModifier ||
       QApplication::activePopupWidget() != nullptr) {

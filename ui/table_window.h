@@ -114,7 +114,7 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   void RememberKeyboardHome(QWidget* now);
   // Every key of a locked table goes through here; true if the key was answered.
   bool AnswerOnLockedTable(const QKeyEvent& key);
-  // C, H, P and R ask the game for a fact; true if the key was one of them.
+  // C, H, P, R, A and T ask the game for a fact; true if the key was one of them.
   bool AskForFact(const QKeyEvent& key);
   // 1 to 5, on the top row or the keypad, press their card; true if the key was one of them.
   bool PressCardOfKey(const QKeyEvent& key);

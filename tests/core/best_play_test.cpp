@@ -214,7 +214,7 @@ TEST_P(EveryHoldAgainstEveryDraw, SameSumsAndOutcomesAtBetsOneAndTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedHands, EveryHoldAgainstEveryDraw, ::testing::ValuesIn(kNamedHands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 Hand RandomHand(std::mt19937& random) {
   std::array<CardCode, kDeckSize> deck{};

@@ -302,18 +302,18 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   game.betup_Click();
   const std::vector<FactCase> before_the_deal = {
       {"before the deal", Fact::CreditAndBet, "credit 48, bet 2"},
-      {"before the deal", Fact::Hand, "cards face down, DRAW deals"},
+      {"before the deal", Fact::CardsAndHolds, "cards face down, DRAW deals"},
       {"before the deal", Fact::Paytable,
        "paytable at bet 2: royal flush 10000, straight flush 2000, four of a kind 800, full house "
        "140, flush 100, straight 50, three of a kind 10, two pair 4, one pair 0"},
   };
   const std::vector<FactCase> after_a_hold = {
-      {"after a hold", Fact::Hand,
+      {"after a hold", Fact::CardsAndHolds,
        "ace of clubs held, ace of diamonds not held, five of clubs not held, nine of hearts not "
        "held, king of spades not held. one pair"},
   };
   const std::vector<FactCase> after_the_draw = {
-      {"after the draw", Fact::Hand,
+      {"after the draw", Fact::CardsAndHolds,
        "ace of clubs held, ace of diamonds held, five of diamonds not held, five of hearts not "
        "held, eight of clubs not held. two pair, win 4"},
   };
@@ -347,7 +347,7 @@ TEST_F(AnnouncedGame, RepeatsTheLastMessageWhetherNewsOrAnAnswerAndSaysWhenThere
   EXPECT_EQ(Said(), "bet 2, credit 48");
   EXPECT_EQ(Asked(Fact::LastMessage), "bet 2, credit 48");
   std::string answer;
-  for (Fact fact : {Fact::CreditAndBet, Fact::Hand, Fact::Paytable}) {
+  for (Fact fact : {Fact::CreditAndBet, Fact::CardsAndHolds, Fact::Paytable}) {
     SCOPED_TRACE(NameOf(fact));
     answer = Asked(fact);
     ASSERT_NE(answer, "");
@@ -401,7 +401,7 @@ TEST_F(AnnouncedGame, AnswersTheCreditAndTheHandOfALockedTableWithTheWayToANewGa
     ClickDrawPicking({1, 16, 31, 46, 10});
     ClickDraw();
   }
-  for (Fact fact : {Fact::CreditAndBet, Fact::Hand}) {
+  for (Fact fact : {Fact::CreditAndBet, Fact::CardsAndHolds}) {
     EXPECT_EQ(Asked(fact), "no credits left, choose NEW_GAME in the GAME menu for a new game");
   }
 }

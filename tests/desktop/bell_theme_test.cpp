@@ -117,8 +117,8 @@ TEST_P(EachDesktop, GivesTheCountUpTheBellOfTheThemeItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EachDesktop, ::testing::ValuesIn(kDesktopCases),
-                         [](const ::testing::TestParamInfo<DesktopCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<DesktopCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 TEST_F(BellTheme, FollowsAThemeChosenWhileTheGameRunsFromTheNextCountUpOn) {

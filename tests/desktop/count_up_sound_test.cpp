@@ -88,8 +88,8 @@ TEST_P(OnEachSoundServer, EveryCreditIsABeepOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(PulseAudioAndPipeWire, OnEachSoundServer,
                          ::testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
-                         [](const ::testing::TestParamInfo<SoundServerKind>& info) {
-                           return std::string(NameOf(info.param));
+                         [](const ::testing::TestParamInfo<SoundServerKind>& param_info) {
+                           return std::string(NameOf(param_info.param));
                          });
 
 // How the sound server goes away in the middle of a count-up.
@@ -128,8 +128,8 @@ TEST_P(ServerGoesAway, MidCountUpWhichStillEndsOnTimeAndLetsTheTableClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KilledAndFrozen, ServerGoesAway, ::testing::ValuesIn(kGoneCases),
-                         [](const ::testing::TestParamInfo<GoneCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<GoneCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, HostileDisplay,
                                            testing::SocketBehaviour::SaysNothing,
                                            testing::SocketBehaviour::AnswersGarbage,
                                            testing::SocketBehaviour::StallsAfterSetup),
-                         [](const auto& info) { return testing::NameOf(info.param); });
+                         [](const auto& param_info) { return testing::NameOf(param_info.param); });
 
 }  // namespace
 }  // namespace vortane

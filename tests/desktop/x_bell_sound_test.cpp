@@ -110,8 +110,8 @@ TEST_P(FailingServer, RingsOneXBellForEachCreditAtTheCountUpsPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoneFrozenAndStalled, FailingServer, ::testing::ValuesIn(kFailingCases),
-                         [](const ::testing::TestParamInfo<FailingCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FailingCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 // The library's call never comes back, for the first thread and every one that takes over.

@@ -65,8 +65,8 @@ TEST_P(EachByteOrder, GivesNothingForAPropertyCutShortAnywhere) {
 INSTANTIATE_TEST_SUITE_P(BothByteOrders, EachByteOrder,
                          ::testing::Values(ByteOrder::LeastSignificantFirst,
                                            ByteOrder::MostSignificantFirst),
-                         [](const ::testing::TestParamInfo<ByteOrder>& info) {
-                           return NameOf(info.param);
+                         [](const ::testing::TestParamInfo<ByteOrder>& param_info) {
+                           return NameOf(param_info.param);
                          });
 
 TEST(XSettingsProperty, ReadsTheBytesXsettingsdPublishes) {
@@ -131,8 +131,8 @@ class LyingProperty : public ::testing::TestWithParam<LyingCase> {};
 TEST_P(LyingProperty, GivesNothing) { EXPECT_EQ(ParseXSettings(GetParam().bytes), std::nullopt); }
 
 INSTANTIATE_TEST_SUITE_P(Lies, LyingProperty, ::testing::ValuesIn(kLyingCases),
-                         [](const ::testing::TestParamInfo<LyingCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LyingCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 TEST(StringSetting, GivesTheTextOfAStringEntryOnly) {

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForcedSize{"ResizedWithoutWindowManager", WindowManager::Absent, Resize},
                       ForcedSize{"FullScreenUnderFluxbox", WindowManager::Fluxbox, FullScreen},
                       ForcedSize{"FullScreenUnderKWin", WindowManager::KWin, FullScreen}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& param_info) { return param_info.param.name; });
 
 }  // namespace
 }  // namespace vortane::testing

@@ -69,7 +69,7 @@ TEST_P(MenuKeys, F1OpensTheHelpPage) {
 
 INSTANTIATE_TEST_SUITE_P(OnXvfb, MenuKeys,
                          ::testing::Values(WindowManager::Openbox, WindowManager::WindowMaker),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& param_info) { return NameOf(param_info.param); });
 
 }  // namespace
 }  // namespace vortane::testing

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(OnXvfb, Placement,
                                            WindowManager::I3, WindowManager::WindowMaker,
                                            WindowManager::Mutter, WindowManager::Xfwm4,
                                            WindowManager::Absent),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& param_info) { return NameOf(param_info.param); });
 
 // Moved low, the table takes the help page with it; the page would hang below the screen and is
 // moved up just enough to show all of it, by its outer frame: twm's frame is a window with a wide
@@ -199,7 +199,7 @@ TEST_P(PlacementLow, AHelpPageThatWouldHangBelowTheScreenIsMovedUpJustEnough) {
 
 INSTANTIATE_TEST_SUITE_P(OnXvfb, PlacementLow,
                          ::testing::Values(WindowManager::Openbox, WindowManager::Twm),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& param_info) { return NameOf(param_info.param); });
 
 // At two device pixels to the logical one, the window manager's frame is counted in device
 // pixels and the table's layout in logical ones; the two must meet. Within one logical pixel,

@@ -144,7 +144,7 @@ TEST_P(Ends, TheProgramAtOnceWithCodeZero) {
 INSTANTIATE_TEST_SUITE_P(Ways, Ends,
                          ::testing::Values(Ending{"ByEnd", &ChooseEnd},
                                            Ending{"ByTheCloseBox", &CloseBox}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace vortane::testing

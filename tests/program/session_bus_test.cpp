@@ -47,7 +47,7 @@ TEST_P(TheGamesEnd, LeavesNoProcessOfItsOwnRunning) {
 INSTANTIATE_TEST_SUITE_P(Buses, TheGamesEnd,
                          ::testing::Values(Bus{"WithASessionBus", true},
                                            Bus{"WithoutASessionBus", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace vortane::testing

@@ -100,7 +100,7 @@ TEST_P(ToggleOnDisk, HoldsTheNewOptionsAfterAPowerCutFromTheMomentTheClickReturn
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeptFile, ToggleOnDisk, ::testing::ValuesIn(kKeptFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The toggle waits a moment at most, then the write goes on without it, and is done as the game
 // ends.

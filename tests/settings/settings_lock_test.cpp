@@ -66,8 +66,8 @@ void PrintTo(const LockName& name, std::ostream* out) { *out << name.name; }
 
 using Neighbour = std::tuple<NoLock, LockName>;
 
-std::string NeighbourName(const ::testing::TestParamInfo<Neighbour>& info) {
-  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+std::string NeighbourName(const ::testing::TestParamInfo<Neighbour>& param_info) {
+  return std::string(std::get<0>(param_info.param).name) + std::get<1>(param_info.param).name;
 }
 
 UpdateOutcome ToggleSound() {

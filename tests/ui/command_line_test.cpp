@@ -103,8 +103,8 @@ const Refusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Words, RefusedCommandLine, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Refusal>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

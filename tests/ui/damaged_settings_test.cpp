@@ -133,8 +133,8 @@ TEST_P(DamagedSettings, TheTableStartsWithBothOptionsOffAndPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDamage, DamagedSettings, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<DamageCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 class TableOverAHazard : public OverAHazard {

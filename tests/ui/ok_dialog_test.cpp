@@ -152,8 +152,8 @@ TEST_P(OkDialogTest, ForgetsWhereTheUserMovedItAndHowTheyResizedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPages, OkDialogTest, ::testing::ValuesIn(kPages),
-                         [](const ::testing::TestParamInfo<Page>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Page>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,10 @@
 
 #include "core/banner_text.h"
 #include "core/card_names.h"
+#include "core/expected_credits.h"
 #include "core/paytable.h"
+#include "core/table_announcer.h"
+#include "tests/support/game/shared_best_play.h"
 #include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
@@ -732,11 +736,11 @@ TEST_F(SpokenTable, ReadsTheMenusAsWordsWithTheirAccessLettersAsTheirKeys) {
 // A screen reader chooses a command, and opens and closes a menu, through their actions.
 TEST_F(SpokenTable, ChoosesACommandAndOpensAMenuThroughTheirActions) {
   QAccessibleInterface& bar = Accessible(*window.menuBar());
-  QAccessibleActionInterface* game = bar.child(0)->actionInterface();
-  ASSERT_NE(game, nullptr);
-  game->doAction(QAccessibleActionInterface::showMenuAction());
+  QAccessibleActionInterface* game_menu = bar.child(0)->actionInterface();
+  ASSERT_NE(game_menu, nullptr);
+  game_menu->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_EQ(QApplication::activePopupWidget(), bar.child(0)->child(0)->object());
-  game->doAction(QAccessibleActionInterface::showMenuAction());
+  game_menu->doAction(QAccessibleActionInterface::showMenuAction());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   Click("betup");
   ASSERT_EQ(session().BetAmount, 2);
@@ -782,6 +786,63 @@ TEST_F(SpokenTable, TogglesAnOptionThroughItsCheckBoxAsAClickWould) {
   sound->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(session().SoundOff, 0);
   EXPECT_FALSE(menu.child(0)->state().checked);
+}
+
+// What best play tells on A and T is said as every other message of the table is, in the words
+// the note shows; the note itself is read as it stands.
+class AdvisedTable : public SpokenTable {
+ protected:
+  // The message a key brings, once every message before it was heard.
+  std::string Ask(Qt::Key key) {
+    QTest::keyClick(window.centralWidget(), key);
+    const Names heard = NoticesHeard();
+    // The note of an earlier key is gone by now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* note = window.findChild<QLabel*>("note");
+    if (note == nullptr || heard.size() != 1) return "<no note, or not one message>";
+    EXPECT_EQ(heard.front(), note->text().toStdString());
+    EXPECT_EQ(testing::Spoken(*note), heard.front());
+    return heard.front();
+  }
+};
+
+TEST_F(AdvisedTable, SaysTheBestOfTheThirtyTwoHoldsAfterExpectedAndAfterTheDrawWhatTheHoldCost) {
+  const Hand dealt = {0, 13, 4, 34, 51};
+  Click("betup");
+  NoticesHeard();
+  ScriptPicks({dealt.begin(), dealt.end()});
+  Click("DRAW");
+  NoticesHeard();
+  const std::string advice = Ask(Qt::Key_A);
+  std::smatch expected;
+  ASSERT_TRUE(std::regex_search(advice, expected, std::regex("expected ([0-9]+\\.[0-9]{2})")))
+      << advice;
+  const HoldValue best = BestOf(SharedBestPlay().Rank(dealt, 2));
+  EXPECT_EQ(expected[1].str(), Hundredths(best.total, best.draws));
+
+  QTest::mousePress(&Card(0), Qt::LeftButton);
+  QTest::mousePress(&Card(1), Qt::LeftButton);
+  ScriptPicks({17, 30, 7});
+  Click("DRAW");
+  NoticesHeard();
+  EXPECT_TRUE(std::regex_match(Ask(Qt::Key_A),
+                               std::regex("you held ace of clubs, ace of diamonds, expected "
+                                          "[0-9.]+; (that was the best hold|best was .+, expected "
+                                          "[0-9.]+; that hold cost [0-9.]+ credits)")));
+  Click("DRAW");
+  for (int tick = 0; tick < 4; ++tick) Tick("Timer1");
+  EXPECT_EQ(
+      Ask(Qt::Key_T).rfind("1 round played, 2 credits bet, 4 won; your return 200.00 percent", 0),
+      0u);
+}
+
+TEST_F(AdvisedTable, SaysWhyTheAdviceHasNothingToTellOfFaceDownCardsOrALockedTable) {
+  EXPECT_EQ(Ask(Qt::Key_A), "no hand to advise on until DRAW deals");
+  EXPECT_EQ(Ask(Qt::Key_T), "no round played yet");
+  LoseEveryCredit();
+  NoticesHeard();
+  EXPECT_EQ(Ask(Qt::Key_A), kLockedTableWords);
+  EXPECT_NE(Ask(Qt::Key_T).find(" rounds played, "), std::string::npos);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PageCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

@@ -300,14 +300,16 @@ class FactsAsked final : public GameListener {
   std::vector<Fact> asked;
 };
 
-constexpr std::array<std::pair<Qt::Key, Fact>, 4> kFactKeys{{
+constexpr std::array<std::pair<Qt::Key, Fact>, 6> kFactKeys{{
     {Qt::Key_C, Fact::CreditAndBet},
-    {Qt::Key_H, Fact::Hand},
+    {Qt::Key_H, Fact::CardsAndHolds},
     {Qt::Key_P, Fact::Paytable},
     {Qt::Key_R, Fact::LastMessage},
+    {Qt::Key_A, Fact::BestHold},
+    {Qt::Key_T, Fact::SessionSoFar},
 }};
 
-// C, H, P and R ask for their fact wherever the focus is, in every phase, and change nothing.
+// C, H, P, R, A and T ask for their fact wherever the focus is, in every phase, and change nothing.
 TEST_F(KeyboardTable, FactKeysAskForTheirFactWhereverTheFocusIsAndLeaveTheTableAsItWas) {
   FactsAsked facts;
   game.events().Listen(facts);

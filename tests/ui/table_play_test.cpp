@@ -340,7 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 table.findChild<QAction*>("MENU_END")->trigger();
                               }},
                       EndCase{"CloseBox", [](TableWindow& table) { table.close(); }}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace
 }  // namespace vortane::testing

@@ -7,6 +7,8 @@
 
 #include "tests/support/table/focus_look.h"
 #include "tests/support/table/table_fixture.h"
+#include "ui/fonts.h"
+#include "ui/layout.h"
 #include "ui/picture_files.h"
 
 namespace vortane::testing {
@@ -159,24 +161,44 @@ TEST_F(SharpTable, DrawsEachFrameLineOverTwoWholeDevicePixels) {
 
 // Text drawn for the logical pixel and then doubled would fill every two-by-two block of device
 // pixels with one colour; text drawn for the device pixel shapes its letters inside the blocks.
+void ExpectLettersAtTheDevicePixel(const QImage& text, QRgb ink) {
+  bool shaped_inside_a_block = false;
+  bool full_ink = false;
+  for (int y = 0; y + 1 < text.height(); y += 2) {
+    for (int x = 0; x + 1 < text.width(); x += 2) {
+      const QRgb corner = text.pixel(x, y);
+      shaped_inside_a_block |= text.pixel(x + 1, y) != corner || text.pixel(x, y + 1) != corner ||
+                               text.pixel(x + 1, y + 1) != corner;
+      full_ink |= corner == ink;
+    }
+  }
+  EXPECT_TRUE(shaped_inside_a_block);
+  EXPECT_TRUE(full_ink);
+}
+
 TEST_F(SharpTable, DrawsTheLettersAtTheDevicePixel) {
   const QImage grab = Grab();
   for (const char* name : {"Label10", "credit", "Label1"}) {
     SCOPED_TRACE(name);
-    const QImage text = Under(grab, Label(name).geometry());
-    bool shaped_inside_a_block = false;
-    bool full_ink = false;
-    for (int y = 0; y + 1 < text.height(); y += 2) {
-      for (int x = 0; x + 1 < text.width(); x += 2) {
-        const QRgb corner = text.pixel(x, y);
-        shaped_inside_a_block |= text.pixel(x + 1, y) != corner || text.pixel(x, y + 1) != corner ||
-                                 text.pixel(x + 1, y + 1) != corner;
-        full_ink |= corner == TextOf(Label(name)).rgb();
-      }
-    }
-    EXPECT_TRUE(shaped_inside_a_block);
-    EXPECT_TRUE(full_ink);
+    ExpectLettersAtTheDevicePixel(Under(grab, Label(name).geometry()), TextOf(Label(name)).rgb());
   }
+}
+
+// The note the player asks for keeps its logical place and the table's font, drawn sharp.
+TEST_F(SharpTable, ShowsTheNoteAtItsLogicalPlaceWithItsLettersAtTheDevicePixel) {
+  random.Add({0, 13, 4, 34, 51});
+  Click("DRAW");
+  QTest::keyClick(&window, Qt::Key_A);
+  const QLabel& note = Label("note");
+  const QRect place = layout::PxRect(layout::kNote);
+  EXPECT_EQ(note.pos(), place.topLeft());
+  EXPECT_EQ(note.width(), place.width());
+  EXPECT_GE(note.height(), place.height());
+  EXPECT_EQ(note.font().pixelSize(), kSystemFontPixels);
+  const QImage grab = Grab();
+  EXPECT_EQ(At(grab, note.x() * 2 + 2, note.y() * 2 + 2), "#ffff00");
+  ExpectLettersAtTheDevicePixel(Under(grab, note.contentsRect().translated(note.pos())),
+                                TextOf(note).rgb());
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_P(WindowLifecycle, EndsTheEventLoopStopsBothTimersAndRunsNoHandlerAfterward
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOrCloseBox, WindowLifecycle, ::testing::ValuesIn(kEnds),
-                         [](const ::testing::TestParamInfo<EndCase>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<EndCase>& param_info) {
+                           return std::string(param_info.param.name);
                          });
 
 }  // namespace

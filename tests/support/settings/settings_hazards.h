@@ -344,8 +344,8 @@ inline void ExpectTheDiskAfterBothToggles(const SettingsHazard& hazard,
 }
 
 // The name a hazard's test case carries.
-inline std::string HazardName(const ::testing::TestParamInfo<SettingsHazard>& info) {
-  return std::string(info.param.name);
+inline std::string HazardName(const ::testing::TestParamInfo<SettingsHazard>& param_info) {
+  return std::string(param_info.param.name);
 }
 
 // A hazard laid in the settings folder before the object under test is made (which may settle

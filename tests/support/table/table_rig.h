@@ -11,6 +11,7 @@
 
 #include "tests/support/game/memory_settings_store.h"
 #include "tests/support/game/scripted_random.h"
+#include "tests/support/game/shared_best_play.h"
 #include "ui/played_table.h"
 
 namespace vortane::testing {
@@ -70,7 +71,7 @@ struct TableRig : TableControls {
   Random random;
   TimeOfDay clock;
   Store store;
-  PlayedTable played{random, clock, store};
+  PlayedTable played{random, clock, store, SharedBestPlay()};
   TableWindow& window = played.window;
   Game& game = played.game;
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/best_play.h"
+#include "core/session.h"
+#include "core/table_view.h"
+
+namespace vortane {
+
+// The hand a round dealt and the places held since, as the round's events tell them: what best
+// play is asked about, before the draw and after it, when the table shows other cards.
+class DealtHold {
+ public:
+  void Dealt(const Hand& cards) {
+    cards_ = cards;
+    held_ = 0;
+  }
+  void Changed(int slot, HoldMark mark) {
+    const auto place = static_cast<HoldMask>(1u << slot);
+    switch (mark) {
+      case HoldMark::Held:
+        held_ |= place;
+        return;
+      case HoldMark::NotHeld:
+        held_ &= static_cast<HoldMask>(~place);
+        return;
+    }
+  }
+
+  const Hand& cards() const { return cards_; }
+  HoldMask held() const { return held_; }
+
+ private:
+  Hand cards_{};
+  HoldMask held_ = 0;
+};
+
+}  // namespace vortane
