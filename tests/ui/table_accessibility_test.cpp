@@ -831,6 +831,7 @@ TEST_F(AdvisedTable, SaysTheBestOfTheThirtyTwoHoldsAfterExpectedAndAfterTheDrawW
                                           "[0-9.]+; that hold cost [0-9.]+ credits)")));
   Click("DRAW");
   for (int tick = 0; tick < 4; ++tick) Tick("Timer1");
+  NoticesHeard();
   EXPECT_EQ(
       Ask(Qt::Key_T).rfind("1 round played, 2 credits bet, 4 won; your return 200.00 percent", 0),
       0u);
