@@ -56,9 +56,11 @@ else
   done
   # Debian's hardening: a position-independent program whose symbols are all bound at its start,
   # so that their table can be made read-only, with its stack guarded.
-  readelf --dynamic "$program" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
-  readelf --dynamic "$program" | grep -q 'Flags:.* PIE' || fail "the program is not a PIE"
-  readelf --dyn-syms --wide "$program" | grep -q ' __stack_chk_fail' ||
+  dynamic=$(readelf --dynamic "$program")
+  symbols=$(readelf --dyn-syms --wide "$program")
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
+  grep -q 'Flags:.* PIE' <<<"$dynamic" || fail "the program is not a PIE"
+  grep -q ' __stack_chk_fail' <<<"$symbols" ||
     fail "the program's stack is not guarded (-fstack-protector-strong)"
 fi
 
