@@ -127,6 +127,18 @@ vortane_refresh_font_cache() {
   fi
 }
 
+# Copies the tree's files into the folder $1 as git sees them, changes not yet committed
+# included: every file git tracks and is still there, and every new one it does not ignore; no
+# build and nothing of git's own.
+vortane_copy_tree() {
+  local file
+  mkdir -p "$1"
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+    done | tar --null -T - -cf - | tar -x -C "$1"
+}
+
 vortane_jobs() {
   nproc 2>/dev/null || echo 2
 }
