@@ -32,8 +32,9 @@ if vortane_is_installed pulseaudio || vortane_is_installed pipewire-pulse; then
 fi
 
 # What making the Debian package adds to building: Debian's own tools for building a source
-# package (dpkg-buildpackage, dh) and for judging it and its build's log (lintian, blhc).
-VORTANE_PACKAGE_PACKAGES=(dpkg-dev debhelper lintian blhc)
+# package (dpkg-buildpackage, dh, and build-essential, which dpkg-buildpackage asks for of every
+# package) and for judging it and its build's log (lintian, blhc).
+VORTANE_PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper lintian blhc)
 
 # What ./test adds for the tests and benchmarks: what building the tests needs, Google Benchmark,
 # the tools that make and judge the Debian package, a virtual display (xvfb-run needs xauth),
