@@ -4,14 +4,26 @@ vortane_is_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# What building and playing need: the compiler and CMake, Qt 6, the font the table is drawn in
-# and the font configuration's library, X and the bell's sound library.
-VORTANE_PLAY_PACKAGES=(
+# What building needs: the compiler and CMake, Qt 6, the font configuration's library, X and the
+# bell's sound library. The Debian package's Build-Depends are these (debian/control, written by
+# scripts/update-debian-control), less the compiler and make, which every Debian builder has.
+VORTANE_BUILD_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev fonts-ipafont-gothic libfontconfig-dev
+  qt6-base-dev libfontconfig-dev
   libx11-dev libxcb1-dev
-  libcanberra-dev sound-theme-freedesktop
+  libcanberra-dev
 )
+# What building the tests adds, and what the tests that need no display (those the Debian
+# package's build runs too) use: GoogleTest, the libraries of the tests' servers (real input and
+# paint events, the screen reader's listener), a clock that stands still for the built program so
+# that its deals repeat, the validators of the menu entry and the metadata, and the font the
+# table is drawn in.
+VORTANE_BUILD_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libxtst-dev libxdamage-dev libatspi2.0-dev libfaketime
+  desktop-file-utils appstream fonts-ipafont-gothic
+)
+# What playing needs: the building, the font and the bell's sound theme.
+VORTANE_PLAY_PACKAGES=("${VORTANE_BUILD_PACKAGES[@]}" fonts-ipafont-gothic sound-theme-freedesktop)
 # The bell reaches the desktop's sound server through libcanberra's PulseAudio backend. Where no
 # PulseAudio service (PulseAudio's own or PipeWire's) is installed there is nothing to reach, and
 # the backend would bring PulseAudio in, started for every user: the bell is then the X bell.
@@ -19,18 +31,19 @@ if vortane_is_installed pulseaudio || vortane_is_installed pipewire-pulse; then
   VORTANE_PLAY_PACKAGES+=(libcanberra-pulse)
 fi
 
-# What making the Debian package adds to building: dpkg-shlibdeps, which names the Qt libraries
-# the program depends on, and file, by which CPack finds the program among the package's files.
-VORTANE_PACKAGE_PACKAGES=(dpkg-dev file)
+# What making the Debian package adds to building: Debian's own tools for building a source
+# package (dpkg-buildpackage, dh, and build-essential, which dpkg-buildpackage asks for of every
+# package) and for judging it and its build's log (lintian, blhc).
+VORTANE_PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper lintian blhc)
 
-# What ./test adds for the tests and benchmarks: GoogleTest and Google Benchmark, the validators
-# of the menu entry, the metadata and the Debian package (with the tools that make it), a virtual
-# display (xvfb-run needs xauth), window managers, real input and paint events, private sound
-# servers, and for the Wayland session a headless compositor and Qt's Wayland plugin.
+# What ./test adds for the tests and benchmarks: what building the tests needs, Google Benchmark,
+# the tools that make and judge the Debian package, a virtual display (xvfb-run needs xauth),
+# window managers, private sound servers, and for the Wayland session a headless compositor and
+# Qt's Wayland plugin.
 VORTANE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libcanberra-pulse
-  desktop-file-utils appstream lintian "${VORTANE_PACKAGE_PACKAGES[@]}"
-  xvfb xauth openbox libxtst-dev libxdamage-dev pulseaudio
+  "${VORTANE_BUILD_TEST_PACKAGES[@]}" libbenchmark-dev libcanberra-pulse
+  "${VORTANE_PACKAGE_PACKAGES[@]}"
+  xvfb xauth openbox pulseaudio
   # The count-up's bell heard also through PipeWire's PulseAudio service, with its session manager.
   pipewire pipewire-pulse wireplumber
   # Window managers that tell a window its frame each in their own way: late (KWin), never
@@ -41,11 +54,9 @@ VORTANE_TEST_PACKAGES=(
   # The session bus that libdbus would launch for a program without one, as on many desktops.
   dbus-x11
   weston qt6-wayland
-  # The screen reader tests: the accessibility bus beside the session bus above, the listener's
-  # library, and Orca with its speech server (whose voice there writes each utterance down).
-  at-spi2-core libatspi2.0-dev orca speech-dispatcher
-  # A clock that stands still for the built program, so that its deals repeat.
-  libfaketime
+  # The screen reader tests: the accessibility bus beside the session bus above, and Orca with
+  # its speech server (whose voice there writes each utterance down).
+  at-spi2-core orca speech-dispatcher
 )
 
 # The list vortane_install_packages installs; a script adds what it needs beyond playing.
@@ -119,6 +130,18 @@ vortane_refresh_font_cache() {
     echo "The system's font cache is out of date, which slows every start; an administrator" \
       "can refresh it with: fc-cache --system-only" >&2
   fi
+}
+
+# Copies the tree's files into the folder $1 as git sees them, changes not yet committed
+# included: every file git tracks and is still there, and every new one it does not ignore; no
+# build and nothing of git's own.
+vortane_copy_tree() {
+  local file
+  mkdir -p "$1"
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+    done | tar --null -T - -cf - | tar -x -C "$1"
 }
 
 vortane_jobs() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built tree into a throw-away prefix and checks that a desktop finds everything the
 # menu entry and the software centre point at: the program, its entry, both icons and metadata.
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID ICON_NAME
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID ICON_NAME BINDIR
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 icon_name=$4
+cmake=$1 build=$2 app_id=$3 icon_name=$4 bindir=$5
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -28,11 +28,11 @@ entry_value() {
   sed -n "s/^$2=//p" "$1" | head -n1
 }
 
-program="$prefix/bin/vortane"
+program="$prefix/$bindir/vortane"
 desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 
-[ -x "$program" ] || fail "no executable program at bin/vortane"
+[ -x "$program" ] || fail "no executable program at $bindir/vortane"
 [ -f "$desktop" ] || fail "no menu entry at share/applications/$app_id.desktop"
 [ -f "$metainfo" ] || fail "no metadata at share/metainfo/$app_id.metainfo.xml"
 
@@ -50,7 +50,7 @@ done
 # The entry must start the installed program and ask the theme for the installed icon.
 if [ -f "$desktop" ]; then
   exec_program=$(entry_value "$desktop" Exec | cut -d' ' -f1)
-  [ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
+  [ -x "$prefix/$bindir/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
   [ "$(entry_value "$desktop" Icon)" = "$icon_name" ] || fail "Icon= does not name $icon_name"
 fi
 # The metadata must point at the installed entry, or software centres cannot launch the game.

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a built tree, as `cpack -G DEB` does there, and checks what a
-# player's apt and Debian's lintian see in it: no error and no warning from lintian, the program
-# where Debian keeps games, and Depends naming a package of every library the program links or
-# loads while it runs.
-# Usage: check_package.sh CPACK BUILD_DIR [LIBRARY_LOADED_AT_RUN_TIME...]
+# Makes the Debian source package and the .deb of this tree as scripts/package does (without
+# the build-time tests, which ./test runs itself) and checks what a player's apt, Debian's
+# lintian and a packager see in it: lintian --pedantic finds no error, warning or missing
+# hardening, and blhc finds Debian's flags on every line of the build; the program is where Debian
+# keeps games, position-independent, binding every symbol at its start and with its stack
+# guarded; Depends names a package of every library the program links or loads while it runs,
+# and no sound server comes with it.
+# Usage: check_package.sh SOURCE_DIR [LIBRARY_LOADED_AT_RUN_TIME...]
 set -euo pipefail
-cpack=$1 build=$2
-loaded=("${@:3}")
+source_dir=$1
+loaded=("${@:2}")
 
-if ! command -v lintian >/dev/null 2>&1; then
-  echo "lintian is not installed: the package is not checked."
+if ! git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
+  echo "$source_dir is not a git tree, from which the package takes its files: not checked."
   exit 77
 fi
 
@@ -18,13 +21,13 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home"
 mkdir "$HOME"
 
-if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
-  >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  echo "FAIL: cpack made no package" >&2
+if ! DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source_dir/scripts/package" \
+  "$scratch/package" >"$scratch/package.log" 2>&1; then
+  tail -n 40 "$scratch/package.log" >&2
+  echo "FAIL: scripts/package made no lintian-clean package" >&2
   exit 1
 fi
-deb=$(find "$scratch/package" -maxdepth 1 -name '*.deb')
+deb=$(find "$scratch/package" -maxdepth 1 -name 'vortane_*.deb')
 
 failures=0
 fail() {
@@ -51,12 +54,24 @@ else
   for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }') "${loaded[@]}"; do
     names_a_package_of "$library" || fail "Depends names no package of $library: $depends"
   done
+  # Debian's hardening: a position-independent program whose symbols are all bound at its start,
+  # so that their table can be made read-only, with its stack guarded.
+  dynamic=$(readelf --dynamic "$program")
+  symbols=$(readelf --dyn-syms --wide "$program")
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
+  grep -q 'Flags:.* PIE' <<<"$dynamic" || fail "the program is not a PIE"
+  grep -q ' __stack_chk_fail' <<<"$symbols" ||
+    fail "the program's stack is not guarded (-fstack-protector-strong)"
 fi
 
-lintian "$deb" >"$scratch/lintian.log" 2>&1 || true
-if grep -E '^[EW]: ' "$scratch/lintian.log" >&2; then
-  fail "lintian reports the errors and warnings above"
-fi
+# A desktop that has a sound server has libcanberra's backend for it; one that has none must not
+# get a sound server for every user by installing a game.
+for field in Depends Recommends; do
+  value=$(dpkg-deb --field "$deb" "$field")
+  if [[ "$value" =~ (pulseaudio|pipewire|libcanberra-pulse) ]]; then
+    fail "$field brings a sound server in: $value"
+  fi
+done
 
-[ "$failures" -eq 0 ] && echo "The package $(basename "$deb") is lintian-clean."
+[ "$failures" -eq 0 ] && echo "The package $(basename "$deb") is hardened and lintian-clean."
 exit "$((failures > 0))"
