@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <fstream>
 #include <string>
 
-#include "tests/support/table/offscreen_run.h"
 #include "tests/support/table/table_rig.h"
 
 namespace vortane {
@@ -78,14 +76,3 @@ BENCHMARK(BM_ResidentMemoryOverFastRounds)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 }  // namespace vortane
-
-int main(int argc, char** argv) {
-  // The table needs no screen to be measured, and keeps nothing in the home of whoever runs it.
-  vortane::testing::PrepareOffscreenRun();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // count-up's pace and the table's answers to the player wait for.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdint>
@@ -11,7 +10,6 @@
 
 #include "desktop/canberra_bell.h"
 #include "tests/support/servers/pulse_server.h"
-#include "tests/support/table/offscreen_run.h"
 #include "tests/support/table/table_rig.h"
 
 namespace vortane {
@@ -115,14 +113,3 @@ BENCHMARK(BM_BellPlayedOnTheCallingThread)
 
 }  // namespace
 }  // namespace vortane
-
-int main(int argc, char** argv) {
-  // The table needs no screen to be measured, and keeps nothing in the home of whoever runs it.
-  vortane::testing::PrepareOffscreenRun();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
