@@ -8,6 +8,7 @@
 #include "core/enum_names.h"
 #include "tests/support/game/game_rig.h"
 #include "tests/support/game/recording_view.h"
+#include "tests/support/game/test_hands.h"
 
 namespace vortane::testing {
 namespace {
@@ -274,21 +275,45 @@ TEST_F(AnnouncedGame, SaysASettlingBetAtOnceWithTheNewsThatFollowsIt) {
             "nine of clubs");
 }
 
-// A win of 250 counts up for 25 seconds: the start, then how far it has come after 100 credits
-// and after 200, and the credit at the end.
-TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarItCame) {
-  for (int press = 0; press < 9; ++press) game.betup_Click();
-  Said();
-  ClickDrawPicking({9, 23, 37, 51, 0});
-  for (int place = 0; place < kTableSlots; ++place) Press(place);
-  ClickDraw();
-  EXPECT_EQ(ClickDraw(), "counting up 250 credits, about 25 seconds, Count_OFF adds wins at once");
+// A count-up of a win, from the start's words to the end's, the empty ticks left out.
+struct CountUpCase {
+  std::int16_t bet;
   std::vector<std::string> said;
-  for (const std::string& message : CountUp()) {
-    if (!message.empty()) said.push_back(message);
+};
+
+// Straights at rising bets, one count-up after another in one game: a win of 100 or more tells
+// at its start how to be spared the wait, and then how far it has come after every 100 credits,
+// but not when the last credit ends it; each count-up counts its 100 afresh.
+TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarItCame) {
+  ASSERT_EQ(RowFor(*RowOf(HandResult::Straight)).multiplier, 25);
+  const std::vector<CountUpCase> cases = {
+      {3,
+       {"counting up 75 credits, about 8 seconds",
+        "credit 122. next round ready, bet 1, credit 121"}},
+      {4,
+       {"counting up 100 credits, about 10 seconds, Count_OFF adds wins at once",
+        "credit 218. next round ready, bet 1, credit 217"}},
+      {8,
+       {"counting up 200 credits, about 20 seconds, Count_OFF adds wins at once",
+        "credit 310, 100 to count", "credit 410. next round ready, bet 1, credit 409"}},
+      {10,
+       {"counting up 250 credits, about 25 seconds, Count_OFF adds wins at once",
+        "credit 500, 150 to count", "credit 600, 50 to count",
+        "credit 650. next round ready, bet 1, credit 649"}},
+  };
+  for (const CountUpCase& count_up : cases) {
+    SCOPED_TRACE("a straight at bet " + std::to_string(count_up.bet));
+    while (session().BetAmount < count_up.bet) game.betup_Click();
+    Said();
+    ClickDrawPicking(CardsOf(HandThatMakes(HandResult::Straight)));
+    for (int place = 0; place < kTableSlots; ++place) Press(place);
+    ClickDraw();
+    std::vector<std::string> said = {ClickDraw()};
+    for (const std::string& message : CountUp()) {
+      if (!message.empty()) said.push_back(message);
+    }
+    EXPECT_EQ(said, count_up.said);
   }
-  EXPECT_EQ(said, (std::vector<std::string>{"credit 140, 150 to count", "credit 240, 50 to count",
-                                            "credit 290. next round ready, bet 1, credit 289"}));
 }
 
 // What a player asks for by a key, as the table shows it at that moment.
@@ -338,6 +363,33 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   game.Timer1_Timer();
   Said();
   ask(counting_up);
+}
+
+// Once the next round is set up, its cards lie face down, however the last round ended: H then
+// names none of the last hand's cards nor what they made.
+TEST_F(AnnouncedGame, AnswersTheHandWithCardsFaceDownOnceTheNextRoundIsSetUp) {
+  struct RoundEnd {
+    const char* how;
+    HandResult drawn;
+    bool count_up;
+  };
+  const std::vector<RoundEnd> ends = {
+      {"after a loss", HandResult::NoHand, true},
+      {"after a win added at once", HandResult::TwoPair, false},
+      {"after a count-up", HandResult::TwoPair, true},
+  };
+  for (const RoundEnd& end : ends) {
+    SCOPED_TRACE(end.how);
+    if ((session().CountUpOff == 0) != end.count_up) game.Count_OFF_Click();
+    ClickDrawPicking(CardsOf(HandThatMakes(end.drawn)));
+    for (int place = 0; place < kTableSlots; ++place) Press(place);
+    ClickDraw();
+    ClickDraw();
+    CountUp();
+    Said();
+    ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+    EXPECT_EQ(Asked(Fact::Hand), "cards face down, DRAW deals");
+  }
 }
 
 // R repeats whatever the table said last, news or the answer to a key, and again at once.
