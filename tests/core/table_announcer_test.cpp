@@ -7,6 +7,7 @@
 
 #include "core/enum_names.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/paytable_calls.h"
 #include "tests/support/game/recording_view.h"
 #include "tests/support/game/test_hands.h"
 
@@ -44,9 +45,9 @@ class AnnouncedGame : public ::testing::Test, public GameRig<RecordingView> {
     }
     return messages;
   }
-  // A deal of a pair of aces, held, and a draw that makes two pair, aces and fives.
+  // A deal of a pair of twos, held, and a draw that makes two pair, twos and fives.
   void PlayToTwoPair() {
-    ClickDrawPicking({0, 13, 4, 34, 51});
+    ClickDrawPicking(CardsOf(kPairOfTwosFirst));
     Press(0);
     Press(1);
     ClickDrawPicking({17, 30, 7});
@@ -79,8 +80,8 @@ struct DealCase {
 
 TEST_F(AnnouncedGame, SaysTheFiveCardsDealtInOrderAndTheHandTheyMake) {
   const std::vector<DealCase> cases = {
-      {{0, 13, 4, 34, 51},
-       "ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. one pair"},
+      {CardsOf(kPairOfTwosFirst),
+       "two of clubs, two of diamonds, five of clubs, nine of hearts, king of spades. one pair"},
       {{9, 23, 37, 51, 0},
        "ten of clubs, jack of diamonds, queen of hearts, king of spades, ace of clubs. straight"},
       {{0, 15, 30, 45, 8},
@@ -90,7 +91,7 @@ TEST_F(AnnouncedGame, SaysTheFiveCardsDealtInOrderAndTheHandTheyMake) {
     SCOPED_TRACE(deal.said);
     EXPECT_EQ(ClickDrawPicking(deal.picks), deal.said);
     // Draw everything away and settle, to deal afresh.
-    ClickDrawPicking({1, 16, 31, 46, 10});
+    ClickDrawPicking({2, 16, 31, 46, 10});
     ClickDraw();
   }
 }
@@ -125,20 +126,20 @@ TEST_F(AnnouncedGame, SaysNothingOfAPressThatHoldsNothing) {
   EXPECT_EQ(Press(0), "");
 }
 
-// After a deal of a pair of aces, both held.
+// After a deal of a pair of twos, both held.
 TEST_F(AnnouncedGame, SaysTheCardsDrawnAndWhatTheFinalHandWon) {
   const std::vector<DealCase> draws = {
       {{17, 30, 7},
-       "kept ace of clubs, ace of diamonds. drew five of diamonds, five of hearts, eight of "
+       "kept two of clubs, two of diamonds. drew five of diamonds, five of hearts, eight of "
        "clubs. two pair, win 2"},
       // A pair pays nothing and is not announced after the draw.
       {{18, 30, 7},
-       "kept ace of clubs, ace of diamonds. drew six of diamonds, five of hearts, eight of clubs. "
+       "kept two of clubs, two of diamonds. drew six of diamonds, five of hearts, eight of clubs. "
        "no win"},
   };
   for (const DealCase& draw : draws) {
     SCOPED_TRACE(draw.said);
-    ClickDrawPicking({0, 13, 4, 34, 51});
+    ClickDrawPicking(CardsOf(kPairOfTwosFirst));
     Press(0);
     Press(1);
     EXPECT_EQ(ClickDrawPicking(draw.picks), draw.said);
@@ -320,7 +321,7 @@ TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarIt
 struct FactCase {
   const char* when;
   Fact fact;
-  const char* said;
+  std::string said;
 };
 
 TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
@@ -328,18 +329,16 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   const std::vector<FactCase> before_the_deal = {
       {"before the deal", Fact::CreditAndBet, "credit 48, bet 2"},
       {"before the deal", Fact::Hand, "cards face down, DRAW deals"},
-      {"before the deal", Fact::Paytable,
-       "paytable at bet 2: royal flush 10000, straight flush 2000, four of a kind 800, full house "
-       "140, flush 100, straight 50, three of a kind 10, two pair 4, one pair 0"},
+      {"before the deal", Fact::Paytable, PaytableSpokenAt(2)},
   };
   const std::vector<FactCase> after_a_hold = {
       {"after a hold", Fact::Hand,
-       "ace of clubs held, ace of diamonds not held, five of clubs not held, nine of hearts not "
+       "two of clubs held, two of diamonds not held, five of clubs not held, nine of hearts not "
        "held, king of spades not held. one pair"},
   };
   const std::vector<FactCase> after_the_draw = {
       {"after the draw", Fact::Hand,
-       "ace of clubs held, ace of diamonds held, five of diamonds not held, five of hearts not "
+       "two of clubs held, two of diamonds held, five of diamonds not held, five of hearts not "
        "held, eight of clubs not held. two pair, win 4"},
   };
   const std::vector<FactCase> counting_up = {
@@ -353,7 +352,7 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   };
   Said();
   ask(before_the_deal);
-  ClickDrawPicking({0, 13, 4, 34, 51});
+  ClickDrawPicking(CardsOf(kPairOfTwosFirst));
   Press(0);
   ask(after_a_hold);
   Press(1);
