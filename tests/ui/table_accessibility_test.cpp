@@ -278,11 +278,10 @@ TEST_F(SpokenTable, NamesEveryControlOfTheTableOrLeavesItOutOfTheReview) {
     EXPECT_EQ(testing::Spoken(*control), "");
     passed_over.insert(control->objectName().toStdString());
   }
-  // The three frames have no name of their own.
-  EXPECT_EQ(passed_over,
-            (std::multiset<std::string>{"", "", "", "vvico", "Label10", "Label12", "Label1",
-                                        "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                                        "Label8", "Label9"}));
+  // The three frames have no name of their own; each row's Japanese name is Label(row + 1).
+  std::multiset<std::string> unspoken = {"", "", "", "vvico", "Label10", "Label12"};
+  for (int row = 0; row < kPaytableRows; ++row) unspoken.insert("Label" + std::to_string(row + 1));
+  EXPECT_EQ(passed_over, unspoken);
 }
 
 TEST(SpokenCardPlace, IsNamedByItsPlaceBeforeTheFirstPicture) {
