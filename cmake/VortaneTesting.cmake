@@ -47,8 +47,9 @@ function(vortane_add_test name)
     target_link_libraries(${name} PRIVATE vortane_server_fixture)
     add_dependencies(${name} vortane)
   endif()
+  # The cases allowed the longest start first, so that a run side by side does not end on them.
   gtest_discover_tests(${name} TEST_PREFIX "${ARG_KIND}." DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT})
   # The labels go on once CTest has read the cases that discovery found: a list of labels given
   # to the discovery itself would not reach them whole.
   set(labels ${ARG_KIND})
