@@ -411,7 +411,9 @@ TEST_F(PlayedByEar, BothOptionsChosenAndBothPagesReadInARound) {
   HoldAtAPlayersPace();
   ASSERT_NO_FATAL_FAILURE(HearTheDraw());
   ASSERT_GE(win_, 20) << "dealt by " << kDealtForAWin << ", the first round wins 50";
+  const std::size_t mark = orca->Spoken().size();
   ASSERT_NO_FATAL_FAILURE(Collect());
+  EXPECT_EQ(SaidSince(mark).find("counting up"), std::string::npos) << SaidSince(mark);
 }
 
 // Rounds at the highest bet until the credits run out; the locked table keeps the keyboard and
