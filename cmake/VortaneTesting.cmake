@@ -14,11 +14,17 @@ include(GoogleTest)
 # are also labelled "server". QT tests use the shared main that gives the run a user of its own
 # and puts Qt on the offscreen platform before the application object exists; MAIN gives a Qt
 # test a main of its own, for a set-up that must also come before the application. A case may
-# take 60 seconds, or TIMEOUT where it waits for something as slow as speech.
+# take 60 seconds, or TIMEOUT where it waits for something as slow as speech, but never more than
+# two minutes: a longer one is split into parts that run side by side.
+set(VORTANE_LONGEST_TEST 120)
 function(vortane_add_test name)
   cmake_parse_arguments(ARG "QT;SERVERS" "KIND;MAIN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
+  endif()
+  if(ARG_TIMEOUT GREATER VORTANE_LONGEST_TEST)
+    message(FATAL_ERROR "vortane_add_test(${name}): TIMEOUT ${ARG_TIMEOUT} is beyond the "
+                        "${VORTANE_LONGEST_TEST} seconds a case may take")
   endif()
   set(kinds core settings ui desktop program)
   if(NOT ARG_KIND IN_LIST kinds)
@@ -41,8 +47,9 @@ function(vortane_add_test name)
     target_link_libraries(${name} PRIVATE vortane_server_fixture)
     add_dependencies(${name} vortane)
   endif()
+  # The cases allowed the longest start first, so that a run side by side does not end on them.
   gtest_discover_tests(${name} TEST_PREFIX "${ARG_KIND}." DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+                       PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT})
   # The labels go on once CTest has read the cases that discovery found: a list of labels given
   # to the discovery itself would not reach them whole.
   set(labels ${ARG_KIND})

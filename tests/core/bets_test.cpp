@@ -32,8 +32,8 @@ class BetsTest : public ::testing::Test {
 TEST_F(BetsTest, PayAmountIsTheMultiplierTimesTheBet) {
   Stand(0, 10);
   EXPECT_EQ(bets.PayAmount(0), 50000);
-  EXPECT_EQ(bets.PayAmount(7), 20);
-  EXPECT_EQ(bets.PayAmount(8), 0);
+  EXPECT_EQ(bets.PayAmount(*RowOf(HandResult::TwoPair)), 20);
+  EXPECT_EQ(bets.PayAmount(*RowOf(HandResult::OnePair)), 0);
   Stand(0, 0);
   for (int row = 0; row < kPaytableRows; ++row) EXPECT_EQ(bets.PayAmount(row), 0);
 }

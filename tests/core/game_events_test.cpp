@@ -7,6 +7,7 @@
 
 #include "core/enum_names.h"
 #include "tests/support/game/game_fixture.h"
+#include "tests/support/game/test_hands.h"
 
 namespace vortane {
 namespace {
@@ -80,12 +81,12 @@ TEST_F(GameEventsTest, TellsEachStepOfARoundThatIsCountedUp) {
   EXPECT_TRUE(log.Take().empty()) << "the start-up is no event";
   game.betup_Click();
   EXPECT_EQ(log.Take(), std::vector<std::string>{"BetChanged(2,48)"});
-  ClickDrawPicking({0, 13, 4, 34, 51});
-  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDealt(0 13 4 34 51,OnePair)"});
+  ClickDrawPicking(testing::CardsOf(testing::kPairOfTwosFirst));
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDealt(1 14 4 34 51,OnePair)"});
   Hold({0, 1, 1, 1});
   EXPECT_EQ(log.Take(),
-            (std::vector<std::string>{"HoldChanged(0,0,yes)", "HoldChanged(1,13,yes)",
-                                      "HoldChanged(1,13,no)", "HoldChanged(1,13,yes)"}));
+            (std::vector<std::string>{"HoldChanged(0,1,yes)", "HoldChanged(1,14,yes)",
+                                      "HoldChanged(1,14,no)", "HoldChanged(1,14,yes)"}));
   ClickDrawPicking({17, 30, 7});
   EXPECT_EQ(log.Take(), std::vector<std::string>{"HandDrawn(17 30 7,TwoPair,4)"});
   game.DRAW_Click();

@@ -7,7 +7,9 @@
 
 #include "core/enum_names.h"
 #include "tests/support/game/game_rig.h"
+#include "tests/support/game/paytable_calls.h"
 #include "tests/support/game/recording_view.h"
+#include "tests/support/game/test_hands.h"
 
 namespace vortane::testing {
 namespace {
@@ -43,9 +45,9 @@ class AnnouncedGame : public ::testing::Test, public GameRig<RecordingView> {
     }
     return messages;
   }
-  // A deal of a pair of aces, held, and a draw that makes two pair, aces and fives.
+  // A deal of a pair of twos, held, and a draw that makes two pair, twos and fives.
   void PlayToTwoPair() {
-    ClickDrawPicking({0, 13, 4, 34, 51});
+    ClickDrawPicking(CardsOf(kPairOfTwosFirst));
     Press(0);
     Press(1);
     ClickDrawPicking({17, 30, 7});
@@ -78,8 +80,8 @@ struct DealCase {
 
 TEST_F(AnnouncedGame, SaysTheFiveCardsDealtInOrderAndTheHandTheyMake) {
   const std::vector<DealCase> cases = {
-      {{0, 13, 4, 34, 51},
-       "ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of spades. one pair"},
+      {CardsOf(kPairOfTwosFirst),
+       "two of clubs, two of diamonds, five of clubs, nine of hearts, king of spades. one pair"},
       {{9, 23, 37, 51, 0},
        "ten of clubs, jack of diamonds, queen of hearts, king of spades, ace of clubs. straight"},
       {{0, 15, 30, 45, 8},
@@ -89,7 +91,7 @@ TEST_F(AnnouncedGame, SaysTheFiveCardsDealtInOrderAndTheHandTheyMake) {
     SCOPED_TRACE(deal.said);
     EXPECT_EQ(ClickDrawPicking(deal.picks), deal.said);
     // Draw everything away and settle, to deal afresh.
-    ClickDrawPicking({1, 16, 31, 46, 10});
+    ClickDrawPicking({2, 16, 31, 46, 10});
     ClickDraw();
   }
 }
@@ -124,20 +126,20 @@ TEST_F(AnnouncedGame, SaysNothingOfAPressThatHoldsNothing) {
   EXPECT_EQ(Press(0), "");
 }
 
-// After a deal of a pair of aces, both held.
+// After a deal of a pair of twos, both held.
 TEST_F(AnnouncedGame, SaysTheCardsDrawnAndWhatTheFinalHandWon) {
   const std::vector<DealCase> draws = {
       {{17, 30, 7},
-       "kept ace of clubs, ace of diamonds. drew five of diamonds, five of hearts, eight of "
+       "kept two of clubs, two of diamonds. drew five of diamonds, five of hearts, eight of "
        "clubs. two pair, win 2"},
       // A pair pays nothing and is not announced after the draw.
       {{18, 30, 7},
-       "kept ace of clubs, ace of diamonds. drew six of diamonds, five of hearts, eight of clubs. "
+       "kept two of clubs, two of diamonds. drew six of diamonds, five of hearts, eight of clubs. "
        "no win"},
   };
   for (const DealCase& draw : draws) {
     SCOPED_TRACE(draw.said);
-    ClickDrawPicking({0, 13, 4, 34, 51});
+    ClickDrawPicking(CardsOf(kPairOfTwosFirst));
     Press(0);
     Press(1);
     EXPECT_EQ(ClickDrawPicking(draw.picks), draw.said);
@@ -274,28 +276,52 @@ TEST_F(AnnouncedGame, SaysASettlingBetAtOnceWithTheNewsThatFollowsIt) {
             "nine of clubs");
 }
 
-// A win of 250 counts up for 25 seconds: the start, then how far it has come after 100 credits
-// and after 200, and the credit at the end.
-TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarItCame) {
-  for (int press = 0; press < 9; ++press) game.betup_Click();
-  Said();
-  ClickDrawPicking({9, 23, 37, 51, 0});
-  for (int place = 0; place < kTableSlots; ++place) Press(place);
-  ClickDraw();
-  EXPECT_EQ(ClickDraw(), "counting up 250 credits, about 25 seconds, Count_OFF adds wins at once");
+// A count-up of a win, from the start's words to the end's, the empty ticks left out.
+struct CountUpCase {
+  std::int16_t bet;
   std::vector<std::string> said;
-  for (const std::string& message : CountUp()) {
-    if (!message.empty()) said.push_back(message);
+};
+
+// Straights at rising bets, one count-up after another in one game: a win of 100 or more tells
+// at its start how to be spared the wait, and then how far it has come after every 100 credits,
+// but not when the last credit ends it; each count-up counts its 100 afresh.
+TEST_F(AnnouncedGame, TellsAtTheStartOfALongCountUpHowLongItTakesAndThenHowFarItCame) {
+  ASSERT_EQ(RowFor(*RowOf(HandResult::Straight)).multiplier, 25);
+  const std::vector<CountUpCase> cases = {
+      {3,
+       {"counting up 75 credits, about 8 seconds",
+        "credit 122. next round ready, bet 1, credit 121"}},
+      {4,
+       {"counting up 100 credits, about 10 seconds, Count_OFF adds wins at once",
+        "credit 218. next round ready, bet 1, credit 217"}},
+      {8,
+       {"counting up 200 credits, about 20 seconds, Count_OFF adds wins at once",
+        "credit 310, 100 to count", "credit 410. next round ready, bet 1, credit 409"}},
+      {10,
+       {"counting up 250 credits, about 25 seconds, Count_OFF adds wins at once",
+        "credit 500, 150 to count", "credit 600, 50 to count",
+        "credit 650. next round ready, bet 1, credit 649"}},
+  };
+  for (const CountUpCase& count_up : cases) {
+    SCOPED_TRACE("a straight at bet " + std::to_string(count_up.bet));
+    while (session().BetAmount < count_up.bet) game.betup_Click();
+    Said();
+    ClickDrawPicking(CardsOf(HandThatMakes(HandResult::Straight)));
+    for (int place = 0; place < kTableSlots; ++place) Press(place);
+    ClickDraw();
+    std::vector<std::string> said = {ClickDraw()};
+    for (const std::string& message : CountUp()) {
+      if (!message.empty()) said.push_back(message);
+    }
+    EXPECT_EQ(said, count_up.said);
   }
-  EXPECT_EQ(said, (std::vector<std::string>{"credit 140, 150 to count", "credit 240, 50 to count",
-                                            "credit 290. next round ready, bet 1, credit 289"}));
 }
 
 // What a player asks for by a key, as the table shows it at that moment.
 struct FactCase {
   const char* when;
   Fact fact;
-  const char* said;
+  std::string said;
 };
 
 TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
@@ -303,18 +329,16 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   const std::vector<FactCase> before_the_deal = {
       {"before the deal", Fact::CreditAndBet, "credit 48, bet 2"},
       {"before the deal", Fact::CardsAndHolds, "cards face down, DRAW deals"},
-      {"before the deal", Fact::Paytable,
-       "paytable at bet 2: royal flush 10000, straight flush 2000, four of a kind 800, full house "
-       "140, flush 100, straight 50, three of a kind 10, two pair 4, one pair 0"},
+      {"before the deal", Fact::Paytable, PaytableSpokenAt(2)},
   };
   const std::vector<FactCase> after_a_hold = {
       {"after a hold", Fact::CardsAndHolds,
-       "ace of clubs held, ace of diamonds not held, five of clubs not held, nine of hearts not "
+       "two of clubs held, two of diamonds not held, five of clubs not held, nine of hearts not "
        "held, king of spades not held. one pair"},
   };
   const std::vector<FactCase> after_the_draw = {
       {"after the draw", Fact::CardsAndHolds,
-       "ace of clubs held, ace of diamonds held, five of diamonds not held, five of hearts not "
+       "two of clubs held, two of diamonds held, five of diamonds not held, five of hearts not "
        "held, eight of clubs not held. two pair, win 4"},
   };
   const std::vector<FactCase> counting_up = {
@@ -328,7 +352,7 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   };
   Said();
   ask(before_the_deal);
-  ClickDrawPicking({0, 13, 4, 34, 51});
+  ClickDrawPicking(CardsOf(kPairOfTwosFirst));
   Press(0);
   ask(after_a_hold);
   Press(1);
@@ -338,6 +362,33 @@ TEST_F(AnnouncedGame, AnswersEachFactAskedForFromTheTableAsItStands) {
   game.Timer1_Timer();
   Said();
   ask(counting_up);
+}
+
+// Once the next round is set up, its cards lie face down, however the last round ended: H then
+// names none of the last hand's cards nor what they made.
+TEST_F(AnnouncedGame, AnswersTheHandWithCardsFaceDownOnceTheNextRoundIsSetUp) {
+  struct RoundEnd {
+    const char* how;
+    HandResult drawn;
+    bool count_up;
+  };
+  const std::vector<RoundEnd> ends = {
+      {"after a loss", HandResult::NoHand, true},
+      {"after a win added at once", HandResult::TwoPair, false},
+      {"after a count-up", HandResult::TwoPair, true},
+  };
+  for (const RoundEnd& end : ends) {
+    SCOPED_TRACE(end.how);
+    if ((session().CountUpOff == 0) != end.count_up) game.Count_OFF_Click();
+    ClickDrawPicking(CardsOf(HandThatMakes(end.drawn)));
+    for (int place = 0; place < kTableSlots; ++place) Press(place);
+    ClickDraw();
+    ClickDraw();
+    CountUp();
+    Said();
+    ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseBetting);
+    EXPECT_EQ(Asked(Fact::CardsAndHolds), "cards face down, DRAW deals");
+  }
 }
 
 // R repeats whatever the table said last, news or the answer to a key, and again at once.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game/paytable_calls.h"
 #include "tests/support/servers/accessible_desktop.h"
 #include "tests/support/servers/table_on_desktop.h"
 #include "ui/layout.h"
@@ -119,9 +120,7 @@ TEST_F(AskedOfOrca, TheCreditTheHandThePaytableAndTheLastMessageAfterTheFirstDea
   EXPECT_TRUE(Hears(XK_c, std::regex("credit 49, bet 1")));
   EXPECT_TRUE(Hears(XK_h, std::regex(kCard + " not held, " + kCard + " held, " + kCard +
                                      " not held, " + kCard + " not held, " + kCard + " not held")));
-  const std::regex paytable(
-      "paytable at bet 1: royal flush 5000, straight flush 1000, four of a kind 400, .*, two pair "
-      "2, one pair 0");
+  const std::regex paytable(PaytableSpokenAt(1));
   EXPECT_TRUE(Hears(XK_p, paytable));
   // R says the last thing the table said, the answer to P here.
   EXPECT_TRUE(Hears(XK_r, paytable));

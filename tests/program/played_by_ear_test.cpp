@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paytable.h"
 #include "core/session.h"
 #include "tests/support/servers/accessible_desktop.h"
 #include "tests/support/servers/fixed_clock.h"
@@ -21,9 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 
 // The cards are dealt by a clock stopped at this many seconds after midnight. Played as the
-// player below plays, its first round makes three of a kind at bet 10, a count-up of 50 credits,
-// and nine rounds without a win follow before the table locks.
-constexpr int kDealtAt = 1009;
+// player below plays, its first round makes three of a kind at bet 10, a count-up of 50 credits.
+constexpr int kDealtForAWin = 1009;
+// Played so, these deals make no win at all: five rounds at bet 10 spend the 50 credits.
+constexpr int kDealtForNoWin = 1010;
 // However the deals turn out, a game this long has lasted too long.
 constexpr int kMostRounds = 30;
 constexpr int kHighestBet = 10;
@@ -96,14 +98,21 @@ std::string HandOf(const std::vector<std::string>& cards) {
   return "";
 }
 
-bool Pays(const std::string& hand) { return !hand.empty() && hand != "one pair"; }
+// Whether the hand of this name pays, as the paytable's row of that name says.
+bool Pays(const std::string& hand) {
+  return std::any_of(kPaytable.begin(), kPaytable.end(), [&](const PaytableRow& row) {
+    return row.spoken_name == hand && row.payout == Payout::Multiplier;
+  });
+}
 
 // A player who cannot see the table and plays it by what Orca says alone, with a voice as slow as
-// speech: what the player knows of the table is only what was heard.
+// speech: what the player knows of the table is only what was heard. A whole game takes minutes
+// at that pace, so it is played in parts side by side, each from a table just started, its cards
+// dealt by a clock stopped where the part wants them.
 class PlayedByEar : public HeardByOrca {
  protected:
-  void SetUp() override {
-    StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart, ClockStoppedAt(kDealtAt));
+  void StartDealtAt(int seconds_since_midnight) {
+    StartOrcaAndTableOnDraw(VoicePace::Spoken, kOrcaStart, ClockStoppedAt(seconds_since_midnight));
   }
 
   // Waits until Orca has said the words since the mark, and gives them as heard, or fails.
@@ -293,8 +302,9 @@ class PlayedByEar : public HeardByOrca {
   }
   // The paytable's rows at the current bet, kept to judge every win by.
   void AskThePaytable() {
-    const std::string rows = HearTableAfter(
-        XK_p, "paytable at bet [0-9]+: (" + kHand + " [0-9]+, ){8}" + kHand + " [0-9]+");
+    const std::string rows =
+        HearTableAfter(XK_p, "paytable at bet [0-9]+: (" + kHand + " [0-9]+, ){" +
+                                 std::to_string(kPaytableRows - 1) + "}" + kHand + " [0-9]+");
     std::smatch bet;
     ASSERT_TRUE(std::regex_search(rows, bet, std::regex("^paytable at bet ([0-9]+)"))) << rows;
     paytable_bet_ = std::stoi(bet[1]);
@@ -304,7 +314,7 @@ class PlayedByEar : public HeardByOrca {
          it != std::sregex_iterator(); ++it) {
       paytable_[(*it)[1]] = std::stoi((*it)[2]);
     }
-    EXPECT_EQ(paytable_.size(), 9u) << rows;
+    EXPECT_EQ(paytable_.size(), kPaytable.size()) << rows;
   }
   void AskTheLastMessage() {
     const std::size_t mark = orca->Spoken().size();
@@ -370,8 +380,9 @@ class PlayedByEar : public HeardByOrca {
   std::string last_said_;
 };
 
-TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
-  // The first round: every fact asked for, and its win heard counting up.
+// The first round: every fact asked for, and its win heard counting up.
+TEST_F(PlayedByEar, TheFirstRoundWithEveryFactAndItsWinCountedUp) {
+  ASSERT_NO_FATAL_FAILURE(StartDealtAt(kDealtForAWin));
   ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
   ASSERT_NO_FATAL_FAILURE(HearTheDeal());
   AskTheCredit();
@@ -380,31 +391,56 @@ TEST_F(PlayedByEar, FromTheFirstBetUntilTheCreditsRunOutAndANewGame) {
   AskTheHand();
   AskTheLastMessage();
   ASSERT_NO_FATAL_FAILURE(HearTheDraw());
-  ASSERT_GE(win_, 20) << "dealt by " << kDealtAt << ", the first round wins 50";
+  ASSERT_GE(win_, 20) << "dealt by " << kDealtForAWin << ", the first round wins 50";
   ASSERT_NO_FATAL_FAILURE(CollectCountingUp());
   AskTheLastMessage();
+}
 
-  // Sound and count-up off for the rest of the game, so that every win is added at once.
+// Sound and count-up off, so that the round's win is added at once, and both pages read while
+// the cards wait to be held.
+TEST_F(PlayedByEar, BothOptionsChosenAndBothPagesReadInARound) {
+  ASSERT_NO_FATAL_FAILURE(StartDealtAt(kDealtForAWin));
   ASSERT_NO_FATAL_FAILURE(Check("Count_OFF", 1));
   ASSERT_NO_FATAL_FAILURE(Check("Sound_OFF", 0));
-
-  // The second round, with both pages read while the cards wait to be held.
   ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
   ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+  ASSERT_NO_FATAL_FAILURE(AskThePaytable());
   const std::string version = VersionOfHelpPage();
   EXPECT_NE(version, "");
   EXPECT_EQ(VersionOfVersionPage(), version);
   HoldAtAPlayersPace();
   ASSERT_NO_FATAL_FAILURE(HearTheDraw());
+  ASSERT_GE(win_, 20) << "dealt by " << kDealtForAWin << ", the first round wins 50";
+  const std::size_t mark = orca->Spoken().size();
   ASSERT_NO_FATAL_FAILURE(Collect());
+  EXPECT_EQ(SaidSince(mark).find("counting up"), std::string::npos) << SaidSince(mark);
+}
 
-  for (int round = 2; credit_ > 0 && round < kMostRounds; ++round) {
+// Rounds at the highest bet until the credits run out; the locked table keeps the keyboard and
+// says why it does not deal, and a new game deals. The rounds before the last are what the other
+// parts hear at the pace of speech, so a quicker voice says them; the round that spends the last
+// credits, and all after it, are heard at the pace of speech again.
+TEST_F(PlayedByEar, RoundsUntilTheCreditsRunOutThenALockedTableAndANewGame) {
+  ASSERT_NO_FATAL_FAILURE(StartDealtAt(kDealtForNoWin));
+  orca->SetPace(VoicePace::Instant);
+  ASSERT_NO_FATAL_FAILURE(RaiseTheBet());
+  ASSERT_NO_FATAL_FAILURE(HearTheDeal());
+  ASSERT_NO_FATAL_FAILURE(AskThePaytable());
+  HoldAtAPlayersPace();
+  ASSERT_NO_FATAL_FAILURE(HearTheDraw());
+  ASSERT_NO_FATAL_FAILURE(Collect());
+  int round = 1;
+  for (; credit_ >= kHighestBet && round < kMostRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    ASSERT_NO_FATAL_FAILURE(PlayARound());
+  }
+  orca->SetPace(VoicePace::Spoken);
+  for (; credit_ > 0 && round < kMostRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round + 1));
     ASSERT_NO_FATAL_FAILURE(PlayARound());
   }
   ASSERT_EQ(credit_, 0) << "the credits last beyond " << kMostRounds << " rounds";
 
-  // The locked table keeps the keyboard and says why it does not deal, and a new game deals.
   EXPECT_NE(HearTableAfter(XK_space,
                            "the table is locked, no credits left\\.\\s+For a new game "
                            "choose NEW_GAME"),

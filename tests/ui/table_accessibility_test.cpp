@@ -23,6 +23,7 @@
 #include "core/paytable.h"
 #include "core/table_announcer.h"
 #include "tests/support/game/shared_best_play.h"
+#include "tests/support/game/test_hands.h"
 #include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
 #include "tests/support/table/while_open.h"
@@ -162,9 +163,9 @@ class SpokenTable : public TableTest {
     }));
   }
   bool Checked(int slot) { return Accessible(Card(slot)).state().checked; }
-  // Deals a pair of aces, holds both, draws two pair to them and collects the win.
-  void PlayTwoPairOnHeldAces() {
-    ScriptPicks({0, 13, 4, 34, 51});
+  // Deals a pair of twos, holds both, draws two pair to them and collects the win.
+  void PlayTwoPairOnHeldTwos() {
+    ScriptPicks(CardsOf(kPairOfTwosFirst));
     Click("DRAW");
     QTest::mousePress(&Card(0), Qt::LeftButton);
     QTest::mousePress(&Card(1), Qt::LeftButton);
@@ -234,33 +235,34 @@ void CollectSpoken(QAccessibleInterface& spoken, Names& texts) {
   }
 }
 
+// A paytable row's name at a bet, as a screen reader says it.
+std::string PaysAt(int row, int bet) {
+  return std::string(RowFor(row).spoken_name) + " pays " +
+         std::to_string(RowFor(row).multiplier * bet);
+}
+
 struct SpokenCase {
   const char* control;
   const char* name;
 };
 
 TEST_F(SpokenTable, NamesEveryControlAtStartUp) {
-  const std::array<SpokenCase, 16> cases = {{
+  const std::array<SpokenCase, 7> cases = {{
       {"DRAW", "DRAW"},
       {"betup", "BET UP"},
       {"BETDOWN", "BET DOWN"},
       {"BET", "bet 1"},
       {"credit", "credit 49"},
       {"Label11", "no hand"},
-      {"ozzu(0)", "royal flush pays 5000"},
-      {"ozzu(1)", "straight flush pays 1000"},
-      {"ozzu(2)", "four of a kind pays 400"},
-      {"ozzu(3)", "full house pays 70"},
-      {"ozzu(4)", "flush pays 50"},
-      {"ozzu(5)", "straight pays 25"},
-      {"ozzu(6)", "three of a kind pays 5"},
-      {"ozzu(7)", "two pair pays 2"},
-      {"ozzu(8)", "one pair pays 0"},
       {"HOLD(0)", "not held"},
   }};
   for (const SpokenCase& control : cases) {
     SCOPED_TRACE(control.control);
     EXPECT_EQ(Spoken(control.control), control.name);
+  }
+  for (int row = 0; row < kPaytableRows; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Spoken(QString("ozzu(%1)").arg(row)), PaysAt(row, 1));
   }
   ExpectCards({"card back", "card back", "card back", "card back", "card back"});
   // The caption is Japanese; the name a screen reader says each time the table comes back is not.
@@ -284,11 +286,10 @@ TEST_F(SpokenTable, NamesEveryControlOfTheTableOrLeavesItOutOfTheReview) {
     EXPECT_EQ(testing::Spoken(*control), "");
     passed_over.insert(control->objectName().toStdString());
   }
-  // The three frames have no name of their own.
-  EXPECT_EQ(passed_over,
-            (std::multiset<std::string>{"", "", "", "vvico", "Label10", "Label12", "Label1",
-                                        "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                                        "Label8", "Label9"}));
+  // The three frames have no name of their own; each row's Japanese name is Label(row + 1).
+  std::multiset<std::string> unspoken = {"", "", "", "vvico", "Label10", "Label12"};
+  for (int row = 0; row < kPaytableRows; ++row) unspoken.insert("Label" + std::to_string(row + 1));
+  EXPECT_EQ(passed_over, unspoken);
 }
 
 TEST(SpokenCardPlace, IsNamedByItsPlaceBeforeTheFirstPicture) {
@@ -322,7 +323,7 @@ TEST_F(SpokenTable, SaysTheCardsDealtAndWhichAreHeld) {
 }
 
 TEST_F(SpokenTable, NamesEachBannerInEnglishAndAnnouncesEachCreditOfTheCountUp) {
-  ScriptPicks({0, 13, 4, 34, 51});
+  ScriptPicks(CardsOf(kPairOfTwosFirst));
   Click("DRAW");
   EXPECT_EQ(Spoken("Label11"), "one pair");
   EXPECT_EQ(Find<QLabel>("Label11").text().toStdString(), "ワンペア");
@@ -348,19 +349,19 @@ TEST_F(SpokenTable, NamesEachBannerInEnglishAndAnnouncesEachCreditOfTheCountUp) 
 TEST_F(SpokenTable, TellsWhatEachEventChangedInOneNotification) {
   Click("betup");
   EXPECT_EQ(NoticesHeard(), Names{"bet 2, credit 48"});
-  ScriptPicks({0, 13, 4, 34, 51});
+  ScriptPicks(CardsOf(kPairOfTwosFirst));
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(),
-            Names{AtOnce("ace of clubs, ace of diamonds, five of clubs, nine of hearts, king of "
+            Names{AtOnce("two of clubs, two of diamonds, five of clubs, nine of hearts, king of "
                          "spades. one pair")});
   QTest::mousePress(&Card(0), Qt::LeftButton);
-  EXPECT_EQ(NoticesHeard(), Names{"ace of clubs, held; holding ace of clubs"});
+  EXPECT_EQ(NoticesHeard(), Names{"two of clubs, held; holding two of clubs"});
   Act(Card(1), QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(NoticesHeard(), Names{"ace of diamonds, held; holding ace of clubs, ace of diamonds"});
+  EXPECT_EQ(NoticesHeard(), Names{"two of diamonds, held; holding two of clubs, two of diamonds"});
   ScriptPicks({17, 30, 7});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(),
-            Names{AtOnce("kept ace of clubs, ace of diamonds. drew five of diamonds, "
+            Names{AtOnce("kept two of clubs, two of diamonds. drew five of diamonds, "
                          "five of hearts, eight of clubs. two pair, win 4")});
   Click("DRAW");
   EXPECT_EQ(NoticesHeard(), Names{"counting up 4 credits, about 1 second"});
@@ -380,7 +381,7 @@ TEST_F(SpokenTable, TellsQuickBetChangesInOneNotificationOfTheLastBet) {
 TEST_F(SpokenTable, AnnouncesFromTheWindowAndLeavesNothingHiddenInTheTable) {
   Click("betup");
   ASSERT_EQ(NoticesHeard().size(), 1u);
-  ScriptPicks({0, 13, 4, 34, 51});
+  ScriptPicks(CardsOf(kPairOfTwosFirst));
   Click("DRAW");
   ASSERT_EQ(NoticesHeard().size(), 1u);
   for (const Heard& event : HeardSoFar()) {
@@ -433,10 +434,10 @@ TEST_F(UnheardTable, LeavesNoNoticeLineOnTheTableWhileNoScreenReaderListens) {
 // The next round shows every card back and clears every marker again; a listener hears each
 // name only when it changes.
 TEST_F(SpokenTable, NeverAnnouncesANameThatStayedTheSame) {
-  PlayTwoPairOnHeldAces();
+  PlayTwoPairOnHeldTwos();
   for (int beep = 0; beep < 3; ++beep) Tick("Timer1");
   EXPECT_EQ(NamesHeard("pcard(0)"),
-            (Names{"ace of clubs", "ace of clubs, held", "ace of clubs", "card back"}));
+            (Names{"two of clubs", "two of clubs, held", "two of clubs", "card back"}));
   QWidget& table = *window.centralWidget();
   for (QWidget* control : table.findChildren<QWidget*>()) {
     const std::vector<std::string> names = NamesHeard(control->objectName());
@@ -451,7 +452,7 @@ TEST_F(SpokenTable, AnnouncesTheBetAndTheCreditItCosts) {
   EXPECT_EQ(Spoken("BET"), "bet 3");
   EXPECT_EQ(NamesHeard("BET"), (Names{"bet 2", "bet 3"}));
   EXPECT_EQ(NamesHeard("credit"), (Names{"credit 48", "credit 47"}));
-  EXPECT_EQ(NamesHeard("ozzu(0)"), (Names{"royal flush pays 10000", "royal flush pays 15000"}));
+  EXPECT_EQ(NamesHeard("ozzu(0)"), (Names{PaysAt(0, 2), PaysAt(0, 3)}));
 }
 
 // A card place is a check box, checked while its card is held, whose key is its digit.
@@ -522,15 +523,15 @@ TEST_F(SpokenTable, PlaysAWholeRoundWithAHoldThroughTheScreenReader) {
     // Qt shows a button pressed for a moment before its click.
     EXPECT_TRUE(QTest::qWaitFor([&] { return session().RoundPhase == next; }));
   };
-  ScriptPicks({0, 13, 4, 34, 51});
+  ScriptPicks(CardsOf(kPairOfTwosFirst));
   press_draw(RoundPhase::PhaseHolding);
   Act(Card(0), QAccessibleActionInterface::toggleAction());
   Act(Card(1), QAccessibleActionInterface::toggleAction());
   ScriptPicks({18, 30, 7});
   press_draw(RoundPhase::PhaseCollecting);
-  ExpectCards({"ace of clubs, held", "ace of diamonds, held", "six of diamonds", "five of hearts",
+  ExpectCards({"two of clubs, held", "two of diamonds, held", "six of diamonds", "five of hearts",
                "eight of clubs"});
-  // A pair of aces pays nothing: the next round is set up at once and every hold is let go.
+  // A pair of twos pays nothing: the next round is set up at once and every hold is let go.
   press_draw(RoundPhase::PhaseBetting);
   for (int slot = 0; slot < kTableSlots; ++slot) EXPECT_FALSE(Checked(slot)) << slot;
   EXPECT_EQ(HoldChangesHeard(0), 2);
@@ -599,7 +600,7 @@ TEST_F(SpokenTable, SaysNoJapaneseCharacterInAnyMessageOrName) {
     for (std::string& notice : NoticesHeard()) said.push_back(std::move(notice));
   };
   Click("betup");
-  PlayTwoPairOnHeldAces();
+  PlayTwoPairOnHeldTwos();
   for (int tick = 0; tick < 5; ++tick) Tick("Timer1");
   hear();
   LoseEveryCredit();

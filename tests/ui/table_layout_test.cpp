@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <array>
+#include <string>
 
+#include "core/paytable.h"
 #include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/centre_on_screen.h"
@@ -49,47 +51,80 @@ TEST_F(StartedTable, StandsCentredOnTheScreenWithItsMenuBar) {
   EXPECT_EQ(window.pos(), screen.geometry().topLeft() + CentredOuterPosition(screen.size(), outer));
 }
 
+// A label of the cloth at its place, in pixels (twips / 15), with its text and colour, in the
+// table's one font on the cloth's green.
+void ExpectLabel(const QLabel& label, QPoint place, const QString& text, QColor text_colour) {
+  const QFontMetrics metrics(SystemFont());
+  EXPECT_EQ(label.pos(), place);
+  EXPECT_EQ(label.text(), text);
+  EXPECT_EQ(TextOf(label), text_colour);
+  EXPECT_EQ(label.height(), 18);
+  EXPECT_EQ(label.width(), metrics.horizontalAdvance(text));
+  EXPECT_EQ(label.font().family(), QString("IPAGothic"));
+  EXPECT_EQ(label.font().pixelSize(), 16);
+  // Only the digits of the bet stand straight on the cloth.
+  EXPECT_EQ(label.autoFillBackground(), label.objectName() != QString("BET"));
+  if (label.autoFillBackground()) {
+    EXPECT_EQ(BackOf(label), kGreen);
+  }
+}
+
 struct LabelCase {
   const char* name;
-  QPoint place;  // in pixels, twips / 15
+  QPoint place;
   const char* text;
   QColor text_colour;
 };
 
 TEST_F(StartedTable, ShowsEveryLabelAtItsPlaceWithItsTextAndColour) {
-  const std::array<LabelCase, 27> cases = {{
-      {"ozzu(0)", {22, 22}, "5000", kRed},      {"ozzu(1)", {22, 40}, "1000", kRed},
-      {"ozzu(2)", {22, 60}, "400", kRed},       {"ozzu(3)", {22, 76}, "70", kYellow},
-      {"ozzu(4)", {22, 94}, "50", kYellow},     {"ozzu(5)", {22, 112}, "25", kYellow},
-      {"ozzu(6)", {22, 130}, "5", kWhite},      {"ozzu(7)", {22, 148}, "2", kWhite},
-      {"ozzu(8)", {22, 166}, "0", kWhite},      {"Label1", {82, 22}, "ﾛｲﾔﾙｽﾄﾚｰﾄﾌﾗｼｭ", kRed},
-      {"Label2", {82, 40}, "ｽﾄﾚｰﾄﾌﾗｼｭ", kRed},  {"Label3", {82, 58}, "ﾌｫｱｶｰｽﾞ", kRed},
-      {"Label4", {82, 76}, "ﾌﾙﾊｳｽ", kYellow},   {"Label5", {82, 94}, "ﾌﾗｼｭ", kYellow},
-      {"Label6", {82, 115}, "ｽﾄﾚｰﾄ", kYellow},  {"Label7", {82, 133}, "ｽﾘｰｶｰｽﾞ", kWhite},
-      {"Label8", {82, 151}, "ﾂｰﾍﾟｱ", kWhite},   {"Label9", {82, 169}, "ﾜﾝﾍﾟｱ", kWhite},
-      {"Label12", {232, 24}, "BET", kWhite},    {"BET", {264, 24}, "1", kWhite},
-      {"Label10", {296, 24}, "CREDIT", kWhite}, {"credit", {352, 24}, "49", kWhite},
-      {"HOLD(0)", {28, 317}, "HOLD", kGreen},   {"HOLD(1)", {119, 317}, "HOLD", kGreen},
-      {"HOLD(2)", {210, 317}, "HOLD", kGreen},  {"HOLD(3)", {301, 317}, "HOLD", kGreen},
+  const std::array<LabelCase, 9> cases = {{
+      {"Label12", {232, 24}, "BET", kWhite},
+      {"BET", {264, 24}, "1", kWhite},
+      {"Label10", {296, 24}, "CREDIT", kWhite},
+      {"credit", {352, 24}, "49", kWhite},
+      {"HOLD(0)", {28, 317}, "HOLD", kGreen},
+      {"HOLD(1)", {119, 317}, "HOLD", kGreen},
+      {"HOLD(2)", {210, 317}, "HOLD", kGreen},
+      {"HOLD(3)", {301, 317}, "HOLD", kGreen},
       {"HOLD(4)", {392, 317}, "HOLD", kGreen},
   }};
-  const QFontMetrics metrics(SystemFont());
   for (const LabelCase& expected : cases) {
     SCOPED_TRACE(expected.name);
-    const QLabel& label = Label(expected.name);
-    const QString text = QString::fromUtf8(expected.text);
-    EXPECT_EQ(label.pos(), expected.place);
-    EXPECT_EQ(label.text(), text);
-    EXPECT_EQ(TextOf(label), expected.text_colour);
-    EXPECT_EQ(label.height(), 18);
-    EXPECT_EQ(label.width(), metrics.horizontalAdvance(text));
-    EXPECT_EQ(label.font().family(), QString("IPAGothic"));
-    EXPECT_EQ(label.font().pixelSize(), 16);
-    // Only the digits of the bet stand straight on the cloth.
-    EXPECT_EQ(label.autoFillBackground(), expected.name != QString("BET"));
-    if (label.autoFillBackground()) {
-      EXPECT_EQ(BackOf(label), kGreen);
-    }
+    ExpectLabel(Label(expected.name), expected.place, QString::fromUtf8(expected.text),
+                expected.text_colour);
+  }
+}
+
+// Where each hand's line of the paytable stands: its amount at bet 1, ozzu(row), and its
+// half-width name, Label(row + 1), in the line's colour.
+struct PaytableLineCase {
+  HandResult hand;
+  QPoint amount;
+  QPoint name;
+  QColor colour;
+};
+
+TEST_F(StartedTable, ShowsEachHandsPaytableLineAtItsPlaceWithItsAmountAndName) {
+  const std::array<PaytableLineCase, 9> cases = {{
+      {HandResult::RoyalFlush, {22, 22}, {82, 22}, kRed},
+      {HandResult::StraightFlush, {22, 40}, {82, 40}, kRed},
+      {HandResult::FourOfAKind, {22, 60}, {82, 58}, kRed},
+      {HandResult::FullHouse, {22, 76}, {82, 76}, kYellow},
+      {HandResult::Flush, {22, 94}, {82, 94}, kYellow},
+      {HandResult::Straight, {22, 112}, {82, 115}, kYellow},
+      {HandResult::ThreeOfAKind, {22, 130}, {82, 133}, kWhite},
+      {HandResult::TwoPair, {22, 148}, {82, 151}, kWhite},
+      {HandResult::OnePair, {22, 166}, {82, 169}, kWhite},
+  }};
+  for (const PaytableLineCase& line : cases) {
+    const int row = *RowOf(line.hand);
+    SCOPED_TRACE(std::string(RowFor(row).spoken_name));
+    ExpectLabel(Label(QString("ozzu(%1)").arg(row)), line.amount,
+                QString::number(RowFor(row).multiplier), line.colour);
+    ExpectLabel(Label(QString("Label%1").arg(row + 1)), line.name,
+                QString::fromUtf8(RowFor(row).table_name.data(),
+                                  static_cast<qsizetype>(RowFor(row).table_name.size())),
+                line.colour);
   }
 }
 

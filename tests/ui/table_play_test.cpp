@@ -54,9 +54,9 @@ class ShownTable : public TableTest {
 };
 
 TEST_F(ShownTable, PlaysARoundFromTheDealToTheNextRound) {
-  ScriptPicks({0, 13, 4, 34, 51});
+  ScriptPicks(CardsOf(kPairOfTwosFirst));
   Click("DRAW");
-  ExpectFaces({0, 13, 4, 34, 51});
+  ExpectFaces(kPairOfTwosFirst.cards);
   ExpectBanner("ワンペア", kYellow, kRed);
   EXPECT_FALSE(Button("betup").isEnabled());
   EXPECT_FALSE(Button("BETDOWN").isEnabled());
@@ -70,7 +70,7 @@ TEST_F(ShownTable, PlaysARoundFromTheDealToTheNextRound) {
 
   ScriptPicks({17, 30, 7});
   Click("DRAW");
-  ExpectFaces({0, 13, 17, 30, 7});
+  ExpectFaces({1, 14, 17, 30, 7});
   ExpectBanner("ツーペア    win = 2", kRed, kYellow);
 
   Click("DRAW");

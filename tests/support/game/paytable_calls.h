@@ -19,6 +19,16 @@ inline std::vector<std::string> PaytableShownAt(std::int16_t bet) {
   return calls;
 }
 
+// The paytable as a screen reader tells it at a bet: every row's name and amount, from the top.
+inline std::string PaytableSpokenAt(std::int16_t bet) {
+  std::string said = "paytable at bet " + std::to_string(bet) + ": ";
+  for (int row = 0; row < kPaytableRows; ++row) {
+    said += std::string(row == 0 ? "" : ", ") + std::string(RowFor(row).spoken_name) + " " +
+            std::to_string(RowFor(row).multiplier * bet);
+  }
+  return said;
+}
+
 // The calls before, the paytable's, and the calls after, as one log.
 inline std::vector<std::string> AroundPaytable(std::vector<std::string> before, std::int16_t bet,
                                                const std::vector<std::string>& after) {

@@ -49,6 +49,13 @@ constexpr bool EachHandStandsAtItsClass() {
 }
 static_assert(EachHandStandsAtItsClass());
 
+// A pair that no table pays for, at the first two places, and three odd cards: a deal that
+// stands for "any one pair", and that a draw of two fives makes two pair.
+inline constexpr NamedHand kPairOfTwosFirst = {
+    "a pair of twos, then the five of clubs, nine of hearts and king of spades",
+    {1, 14, 4, 34, 51},
+    HandResult::OnePair};
+
 inline std::vector<CardCode> CardsOf(const NamedHand& hand) {
   return {hand.cards.begin(), hand.cards.end()};
 }

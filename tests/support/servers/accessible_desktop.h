@@ -4,6 +4,7 @@
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/card.h"
+#include "core/card_names.h"
+#include "core/paytable.h"
 #include "tests/support/servers/accessibility_bus.h"
 #include "tests/support/servers/notification_listener.h"
 #include "tests/support/servers/orca_session.h"
@@ -25,12 +29,36 @@ namespace vortane::testing {
 // What a screen reader says of the table, as patterns. Orca names a button by its role: "push
 // button" in Orca 43, plain "button" in Orca 48.
 inline const std::string kButton = " (push )?button";
-inline const std::string kCard =
-    "(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of "
-    "(clubs|diamonds|hearts|spades)";
-inline const std::string kHand =
-    "(royal flush|straight flush|four of a kind|full house|flush|straight|three of a kind|"
-    "two pair|one pair)";
+// Any one of the names, as a pattern.
+inline std::string EitherOf(const std::vector<std::string>& names) {
+  std::string pattern;
+  for (const std::string& name : names) pattern += (pattern.empty() ? "(" : "|") + name;
+  return pattern + ")";
+}
+// A card's name and a hand's, as the game names them: any card of the deck, any row of the
+// paytable, the longer names first so that "straight flush" is never taken for "straight".
+inline std::string CardPattern() {
+  std::vector<std::string> ranks;
+  std::vector<std::string> suits;
+  for (int rank = 0; rank < kRanksPerSuit; ++rank) {
+    const std::string name = CardName(CodeOf(Suit::Clubs, static_cast<Rank>(rank)));
+    ranks.push_back(name.substr(0, name.find(' ')));
+  }
+  for (Suit suit : {Suit::Clubs, Suit::Diamonds, Suit::Hearts, Suit::Spades}) {
+    const std::string name = CardName(CodeOf(suit, Rank::Ace));
+    suits.push_back(name.substr(name.rfind(' ') + 1));
+  }
+  return EitherOf(ranks) + " of " + EitherOf(suits);
+}
+inline std::string HandPattern() {
+  std::vector<std::string> names;
+  for (const PaytableRow& row : kPaytable) names.emplace_back(row.spoken_name);
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  return EitherOf(names);
+}
+inline const std::string kCard = CardPattern();
+inline const std::string kHand = HandPattern();
 // One card or more, as a draw names those it kept and those it brought.
 inline const std::string kCards = kCard + "(, " + kCard + ")*";
 // What a draw won, as its message ends.

@@ -66,14 +66,9 @@ OrcaSession::~OrcaSession() {
 void OrcaSession::WriteSpeechConfiguration(const AccessibilityBus& bus, VoicePace pace) {
   const std::filesystem::path speechd = bus.ConfigFolder() / "speech-dispatcher";
   const std::filesystem::path voice = speechd / "written-voice.conf";
-  const std::filesystem::path speak = speechd / "speak";
-  // 180 words a minute: a third of a second a word.
-  const std::string take_time =
-      "words=$(printf '%s\\n' \"$1\" | wc -w)\n"
-      "sleep $((words / 3)).$((words % 3 * 333))\n";
-  WriteText(speak, (pace == VoicePace::Spoken ? take_time : std::string()) +
-                       "printf '%s\\n' \"$1\" >> \"$2\"\n");
-  WriteText(voice, "GenericExecuteSynth \"exec sh " + speak.string() + " \\'$DATA\\' " +
+  speak_ = speechd / "speak";
+  SetPace(pace);
+  WriteText(voice, "GenericExecuteSynth \"exec sh " + speak_.string() + " \\'$DATA\\' " +
                        spoken_.string() +
                        "\"\n"
                        "AddVoice \"en\" \"MALE1\" \"en\"\n"
@@ -83,6 +78,20 @@ void OrcaSession::WriteSpeechConfiguration(const AccessibilityBus& bus, VoicePac
                                           "DefaultModule \"written\"\n"
                                           "AudioOutputMethod \"libao\"\n");
   WriteText(folder_ / "home" / ".libao", "default_driver=null\n");
+}
+
+// Each utterance runs the command afresh, so the next one takes the new pace; the command is
+// replaced whole, never read half written.
+void OrcaSession::SetPace(VoicePace pace) {
+  // 180 words a minute: a third of a second a word.
+  const std::string take_time =
+      "words=$(printf '%s\\n' \"$1\" | wc -w)\n"
+      "sleep $((words / 3)).$((words % 3 * 333))\n";
+  std::filesystem::path written = speak_;
+  written += ".new";
+  WriteText(written, (pace == VoicePace::Spoken ? take_time : std::string()) +
+                         "printf '%s\\n' \"$1\" >> \"$2\"\n");
+  std::filesystem::rename(written, speak_);
 }
 
 std::string OrcaSession::Spoken() const { return ReadFile(spoken_); }

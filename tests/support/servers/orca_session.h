@@ -39,6 +39,8 @@ class OrcaSession {
   // until the time is up; says whether it came true.
   bool WaitToHear(const std::function<bool(const std::string&)>& done,
                   std::chrono::milliseconds timeout = kPatience) const;
+  // The voice's pace from the next utterance on.
+  void SetPace(VoicePace pace);
   // Orca's own account of the events it took, and what it wrote out, for a failure's message.
   std::string DebugLogTail() const;
 
@@ -50,6 +52,7 @@ class OrcaSession {
   std::filesystem::path folder_;
   std::filesystem::path spoken_;
   std::filesystem::path socket_;
+  std::filesystem::path speak_;
   std::unique_ptr<ChildProcess> speech_server_;
   std::unique_ptr<ChildProcess> orca_;
   bool started_ = false;
