@@ -25,9 +25,12 @@ std::string Hundredths(std::int64_t numerator, std::int64_t denominator) {
   const std::int64_t rest = size % denominator * 100;
   std::int64_t hundredths = whole * 100 + rest / denominator;
   if (rest % denominator * 2 >= denominator) ++hundredths;
-  std::string cents = std::to_string(hundredths % 100);
-  if (cents.size() < 2) cents.insert(0, "0");
-  return (negative && hundredths != 0 ? "-" : "") + std::to_string(hundredths / 100) + "." + cents;
+  const std::int64_t cents = hundredths % 100;
+  std::string text = negative && hundredths != 0 ? "-" : "";
+  text += std::to_string(hundredths / 100);
+  text += cents < 10 ? ".0" : ".";
+  text += std::to_string(cents);
+  return text;
 }
 
 }  // namespace vortane
