@@ -136,6 +136,7 @@ Desk::Desk(testing::WindowManager manager, const std::string& self_path, int lis
     : window_manager(manager), self(self_path), session(manager), bus(session) {
   auto atoms = std::make_shared<std::map<long, std::string>>();
   session.Listen([this, atoms](const XEvent& event) {
+    if (event.type == MapNotify) ++maps_seen;
     std::string line = Describe(session, event, *atoms);
     if (!line.empty()) x_events.Add(std::to_string(MillisecondsSince(started)) + " ms " + line);
   });
@@ -169,6 +170,13 @@ std::vector<XWindowId> Desk::OpenPages() {
     if (const auto page = session.FindWindow(title)) pages.push_back(*page);
   }
   return pages;
+}
+
+bool Desk::FocusOnAPage() {
+  const XWindowId focus = session.KeyboardFocus();
+  if (focus <= 1) return false;
+  const std::string title = Title(session.Connection(), focus);
+  return title == testing::kHelpTitle || title == testing::kVersionTitle;
 }
 
 std::string Desk::KeysHeard() const {

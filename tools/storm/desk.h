@@ -38,6 +38,9 @@ struct Desk {
   bool StartGame();
   // The game's pages that are mapped now.
   std::vector<XWindowId> OpenPages();
+  // Whether X's keyboard focus is on one of the game's pages, whichever it is: there may be two
+  // of a title.
+  bool FocusOnAPage();
   // What the slow key listener last told: how many key events it held back.
   std::string KeysHeard() const;
 
@@ -49,6 +52,7 @@ struct Desk {
   std::optional<testing::VortaneProcess> vortane;
   XWindowId table = 0;
   RecentLines x_events{120};
+  long maps_seen = 0;  // windows mapped since the desk began, menus' lists among them
   RecentLines actions{60};
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

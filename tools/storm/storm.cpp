@@ -157,13 +157,11 @@ std::string Storm::Probe() {
   desk_.actions.Add("-- probe");
   const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(kAnswer);
   for (int round = 0; round < 3 && !desk_.OpenPages().empty(); ++round) {
-    for (const XWindowId page : desk_.OpenPages()) {
-      // OK has the page's keyboard; the close box serves where it has not.
-      if (session.KeyboardFocus() == page) {
-        session.PressKey(XK_space);
-      } else {
-        session.AskToClose(page);
-      }
+    // OK has the keyboard of a page that has it; the close box serves where none has it.
+    if (desk_.FocusOnAPage()) {
+      session.PressKey(XK_space);
+    } else {
+      for (const XWindowId page : desk_.OpenPages()) session.AskToClose(page);
     }
     session.WaitUntil([&] { return desk_.OpenPages().empty(); }, bound / 3);
   }
@@ -182,10 +180,12 @@ std::string Storm::Probe() {
     }
   }
   const std::vector<XWindowId> before = session.MappedTopLevels();
+  const long maps_before = desk_.maps_seen;
   session.PressKey(XK_g, {XK_Alt_L});
   if (!session.WaitUntil(
           [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); }, bound)) {
-    return "Alt+G opened no menu";
+    return desk_.maps_seen > maps_before ? "Alt+G showed a window that did not stay open"
+                                         : "Alt+G opened no menu";
   }
   session.PressKey(XK_Escape);
   if (!session.WaitUntil(
@@ -203,13 +203,19 @@ void Storm::Stuck(const std::string& why, Tally& tally) {
   const std::filesystem::path where =
       folder_ / (testing::NameOf(desk_.window_manager) + "-" + std::to_string(captures_));
   const std::string seen = Capture(desk_, why, where, captures_ <= kStacksPerDesk);
-  const auto chance_ends = std::chrono::steady_clock::now() + kSecondChance;
+  const auto captured = std::chrono::steady_clock::now();
   std::string again = why;
-  while (!again.empty() && std::chrono::steady_clock::now() < chance_ends) again = Probe();
-  const std::string finding = testing::NameOf(desk_.window_manager) + " after " +
-                              std::to_string(tally.actions) + " actions: " + why + "; " + seen +
-                              (again.empty() ? "; answered again" : "; still stuck") + " (" +
-                              where.string() + ")";
+  while (!again.empty() && std::chrono::steady_clock::now() < captured + kSecondChance) {
+    again = Probe();
+  }
+  const auto later =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - captured);
+  const std::string finding =
+      testing::NameOf(desk_.window_manager) + " after " + std::to_string(tally.actions) +
+      " actions: " + why + "; " + seen +
+      (again.empty() ? "; answered again " + std::to_string(later.count()) + " s later"
+                     : "; still stuck") +
+      " (" + where.string() + ")";
   std::cout << finding << std::endl;
   tally.findings.push_back(finding);
   if (again.empty()) {
