@@ -181,11 +181,19 @@ std::string Storm::Probe() {
   }
   const std::vector<XWindowId> before = session.MappedTopLevels();
   const long maps_before = desk_.maps_seen;
-  session.PressKey(XK_g, {XK_Alt_L});
-  if (!session.WaitUntil(
-          [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); }, bound)) {
-    return desk_.maps_seen > maps_before ? "Alt+G showed a window that did not stay open"
-                                         : "Alt+G opened no menu";
+  // X may give the table the keyboard before the game has heard so; an access key then finds no
+  // active window and is lost, as a player's would be. A table that answers the second is not
+  // stuck.
+  bool opened = false;
+  for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
+    Rest(500);
+    session.PressKey(XK_g, {XK_Alt_L});
+    opened = session.WaitUntil(
+        [&] { return session.ShowsANewTopLevel(before) && session.KeyboardGrabbed(); }, bound / 2);
+  }
+  if (!opened) {
+    return desk_.maps_seen > maps_before ? "Alt+G twice showed a window that did not stay open"
+                                         : "Alt+G twice opened no menu";
   }
   session.PressKey(XK_Escape);
   if (!session.WaitUntil(
