@@ -172,6 +172,10 @@ std::vector<XWindowId> Desk::OpenPages() {
   return pages;
 }
 
+void Desk::Did(const std::string& action) {
+  actions.Add(std::to_string(MillisecondsSince(started)) + " ms " + action);
+}
+
 bool Desk::FocusOnAPage() {
   const XWindowId focus = session.KeyboardFocus();
   if (focus <= 1) return false;

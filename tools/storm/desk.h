@@ -38,6 +38,8 @@ struct Desk {
   bool StartGame();
   // The game's pages that are mapped now.
   std::vector<XWindowId> OpenPages();
+  // Notes an action of the storm, at its time since the desk began, as the X events are.
+  void Did(const std::string& action);
   // Whether X's keyboard focus is on one of the game's pages, whichever it is: there may be two
   // of a title.
   bool FocusOnAPage();

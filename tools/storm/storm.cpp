@@ -68,14 +68,14 @@ Storm::Storm(Desk& desk, std::uint32_t seed, std::filesystem::path folder)
 
 void Storm::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers,
                 const char* label) {
-  desk_.actions.Add(label);
+  desk_.Did(label);
   desk_.session.PressKey(keysym, modifiers);
 }
 
 void Storm::ClickAt(Point at, const char* label) {
   std::ostringstream line;
   line << "click " << label << " at " << at;
-  desk_.actions.Add(line.str());
+  desk_.Did(line.str());
   desk_.session.Click(at);
 }
 
@@ -137,7 +137,7 @@ void Storm::Act(Tally& tally) {
   } else if (choice < 93) {
     const std::vector<XWindowId> pages = desk_.OpenPages();
     if (pages.empty()) return Key(XK_Return, {}, "Return");
-    desk_.actions.Add("close box of a page");
+    desk_.Did("close box of a page");
     session.AskToClose(pages[static_cast<std::size_t>(Below(static_cast<int>(pages.size())))]);
   } else if (choice < 98) {
     Key(XK_o, {XK_Alt_L}, "Alt+O");
@@ -154,7 +154,7 @@ void Storm::Act(Tally& tally) {
 
 std::string Storm::Probe() {
   testing::XSession& session = desk_.session;
-  desk_.actions.Add("-- probe");
+  desk_.Did("-- probe");
   const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(kAnswer);
   for (int round = 0; round < 3 && !desk_.OpenPages().empty(); ++round) {
     // OK has the keyboard of a page that has it; the close box serves where none has it.
@@ -235,7 +235,7 @@ void Storm::Stuck(const std::string& why, Tally& tally) {
 
 void Storm::End(Tally& tally) {
   if (const std::string why = Probe(); !why.empty()) return Stuck(why, tally);
-  desk_.actions.Add("END from the GAME menu");
+  desk_.Did("END from the GAME menu");
   desk_.session.PressKey(XK_g, {XK_Alt_L});
   Rest(150);
   desk_.session.PressKey(XK_e);
