@@ -157,9 +157,11 @@ std::string Storm::Probe() {
   desk_.Did("-- probe");
   const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(kAnswer);
   for (int round = 0; round < 3 && !desk_.OpenPages().empty(); ++round) {
-    // OK has the keyboard of a page that has it; the close box serves where none has it.
+    // OK has the keyboard of a page that has it, and Return presses it at once, where Space
+    // would need its press and its release both to reach it; the close box serves where no page
+    // has the keyboard.
     if (desk_.FocusOnAPage()) {
-      session.PressKey(XK_space);
+      session.PressKey(XK_Return);
     } else {
       for (const XWindowId page : desk_.OpenPages()) session.AskToClose(page);
     }
