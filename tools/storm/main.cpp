@@ -4,6 +4,7 @@
 // docs/building.md.
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -25,10 +26,10 @@ constexpr WindowManager kWindowManagers[] = {
     WindowManager::Twm,     WindowManager::I3,          WindowManager::Mutter,
     WindowManager::Xfwm4,   WindowManager::WindowMaker, WindowManager::Absent};
 
-// "openbox", "windowmaker", "absent": the fixture's name without its "Under".
+// "openbox", "windowmaker": the fixture's name without its "Under"; "none" without one.
 std::string ShortName(WindowManager window_manager) {
-  std::string name = vortane::testing::NameOf(window_manager);
-  if (name.rfind("Under", 0) == 0) name = name.substr(5);
+  if (window_manager == WindowManager::Absent) return "none";
+  std::string name = vortane::testing::NameOf(window_manager).substr(5);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
@@ -37,9 +38,10 @@ std::vector<WindowManager> Chosen(const std::string& list) {
   std::vector<WindowManager> chosen;
   std::istringstream names(list);
   for (std::string name; std::getline(names, name, ',');) {
-    for (const WindowManager window_manager : kWindowManagers) {
-      if (ShortName(window_manager) == name) chosen.push_back(window_manager);
-    }
+    const auto* known = std::find_if(std::begin(kWindowManagers), std::end(kWindowManagers),
+                                     [&](WindowManager known) { return ShortName(known) == name; });
+    if (known == std::end(kWindowManagers)) return {};
+    chosen.push_back(*known);
   }
   return chosen;
 }
