@@ -22,6 +22,8 @@ constexpr auto kAnswer = 8s;
 // A table that has not answered is asked again for this long before it counts as stuck for good.
 constexpr auto kSecondChance = 30s;
 constexpr auto kEnd = 20s;
+// Longer than Qt holds a key for a listener that does not answer.
+constexpr auto kKeysLand = 400ms;
 constexpr int kActionsBetweenProbes = 25;
 // Of this many actions, one is END: a game of some hundreds of actions.
 constexpr int kEndOneIn = 1500;
@@ -156,6 +158,8 @@ std::string Storm::Probe() {
   testing::XSession& session = desk_.session;
   desk_.Did("-- probe");
   const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(kAnswer);
+  // The keys held for the listener land first: a page that a late letter opens is then open.
+  session.WaitUntil([] { return false; }, kKeysLand);
   for (int round = 0; round < 3 && !desk_.OpenPages().empty(); ++round) {
     // OK has the keyboard of a page that has it, and Return presses it at once, where Space
     // would need its press and its release both to reach it; the close box serves where no page
