@@ -193,6 +193,10 @@ std::string Desk::KeysHeard() const {
 std::string Capture(Desk& desk, const std::string& why, const std::filesystem::path& folder,
                     bool with_stacks) {
   std::filesystem::create_directories(folder);
+  // The game's own view first: the test for grabs below ends in a focus event to the window
+  // with the keyboard, which tells a game that missed that its window has it.
+  RunInto(desk.self, {"--accessible-tree"}, desk.bus.Environment(), folder / "accessible-tree.txt",
+          20s);
   XSession& session = desk.session;
   Display* display = session.Connection();
   std::ofstream out(folder / "capture.txt");
@@ -224,8 +228,6 @@ std::string Capture(Desk& desk, const std::string& why, const std::filesystem::p
   const std::string errors = desk.vortane->StandardError();
   out << errors.substr(errors.size() > 4000 ? errors.size() - 4000 : 0) << '\n';
   out.close();
-  RunInto(desk.self, {"--accessible-tree"}, desk.bus.Environment(), folder / "accessible-tree.txt",
-          20s);
   RunInto("import",
           {"-display", session.DisplayName(), "-window", "root", (folder / "screen.png").string()},
           {}, folder / "import.log", 20s);
