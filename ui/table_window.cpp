@@ -277,6 +277,9 @@ void TableWindow::ForwardOptionChoice(QAction* action, Handler handler) {
 
 void TableWindow::ForwardMenuCommand(QAction* action, const std::function<void()>& command) {
   forwarded_.push_back(connect(action, &QAction::triggered, this, [this, command] {
+    // A menu's key that a screen reader hands on late reaches its menu even once a page is open;
+    // the table behind the page takes no command then, as it takes no click.
+    if (QApplication::activeModalWidget() != nullptr) return;
     command();
     ReturnKeyboard();
   }));

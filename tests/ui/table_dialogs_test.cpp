@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <array>
 #include <cstdint>
 #include <ostream>
@@ -18,12 +20,13 @@ namespace {
 struct PageCase {
   const char* name;
   const char* item;
+  Qt::Key letter;  // the item's access letter in the HELP menu
 };
 
 void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
 
 constexpr std::array<PageCase, 2> kPageCases{
-    {{"Help", "MENU_POKERHELP"}, {"Version", "MENU_VASION"}}};
+    {{"Help", "MENU_POKERHELP", Qt::Key_P}, {"Version", "MENU_VASION", Qt::Key_V}}};
 
 // How long a wait for the timers lasts before the test gives up.
 constexpr int kPatienceMilliseconds = static_cast<int>(kPatience.count());
@@ -106,6 +109,35 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
   ASSERT_TRUE(Activate());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
   EXPECT_EQ(session().HoldFlag[0], 1);
+}
+
+// While a screen reader listens, Qt hands each key on only once the screen reader has heard it,
+// to the object that had the keyboard when it was pressed: the item's letter, pressed in the HELP
+// menu just as a click there opened the page, reaches the menu once the page is open. It opens
+// no second page over the first, which would leave the first one's close box dead until the
+// second is closed.
+TEST_P(PageOverTable, AnItemsLetterHandedOnLateToItsMenuOpensNoSecondPage) {
+  QAction& item = Find<QAction>(GetParam().item);
+  QMenu* menu = nullptr;
+  for (QObject* holder : item.associatedObjects()) {
+    if (auto* as_menu = qobject_cast<QMenu*>(holder)) menu = as_menu;
+  }
+  ASSERT_NE(menu, nullptr);
+  const QDialog* second = nullptr;
+  const QPointer<QDialog> first =
+      WhileOpen([&] { item.trigger(); },
+                [&](QDialog& open) {
+                  WhileOpen(
+                      [&] {
+                        QKeyEvent late(QEvent::KeyPress, GetParam().letter, Qt::NoModifier,
+                                       QString(QChar(GetParam().letter)).toLower());
+                        QCoreApplication::sendEvent(menu, &late);
+                      },
+                      [&](QDialog& over) { second = &over; });
+                  EXPECT_EQ(QApplication::activeModalWidget(), &open);
+                });
+  EXPECT_EQ(second, nullptr) << "a second page opened over the first";
+  EXPECT_EQ(first, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),
