@@ -39,7 +39,7 @@ std::vector<WindowManager> Chosen(const std::string& list) {
   std::istringstream names(list);
   for (std::string name; std::getline(names, name, ',');) {
     const auto* known = std::find_if(std::begin(kWindowManagers), std::end(kWindowManagers),
-                                     [&](WindowManager known) { return ShortName(known) == name; });
+                                     [&](WindowManager each) { return ShortName(each) == name; });
     if (known == std::end(kWindowManagers)) return {};
     chosen.push_back(*known);
   }
