@@ -6,29 +6,21 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
-#include <ostream>
 
 #include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/table_pages.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {
 
-struct PageCase {
-  const char* name;
-  const char* item;
-};
-
-void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
-
-constexpr std::array<PageCase, 2> kPageCases{
-    {{"Help", "MENU_POKERHELP"}, {"Version", "MENU_VASION"}}};
+using Page = const MenuCommand*;
 
 // How long a wait for the timers lasts before the test gives up.
 constexpr int kPatienceMilliseconds = static_cast<int>(kPatience.count());
 
-class PageOverTable : public TableTest, public ::testing::WithParamInterface<PageCase> {
+class PageOverTable : public TableTest, public ::testing::WithParamInterface<Page> {
  protected:
   PageOverTable() {
     window.show();
@@ -56,7 +48,7 @@ TEST_P(PageOverTable, ACountUpStartedBeforeThePageOpensFinishesBehindIt) {
 
   bool inspected = false;
   const QPointer<QDialog> page = WhileOpen(
-      [&] { Find<QAction>(GetParam().item).trigger(); },
+      [&] { Find<QAction>(GetParam()->name).trigger(); },
       [&](QDialog& open) {
         inspected = true;
         // Nothing ticks the count-up here but its own timer, inside the page's modal loop.
@@ -90,7 +82,7 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
   ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
-  WhileOpen([&] { Find<QAction>(GetParam().item).trigger(); },
+  WhileOpen([&] { Find<QAction>(GetParam()->name).trigger(); },
             [&](QDialog& open) {
               for (Qt::KeyboardModifiers row : {Qt::NoModifier, Qt::KeypadModifier}) {
                 for (int key = Qt::Key_1; key <= Qt::Key_5; ++key) {
@@ -108,9 +100,9 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
   EXPECT_EQ(session().HoldFlag[0], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),
-                         [](const ::testing::TestParamInfo<PageCase>& param_info) {
-                           return std::string(param_info.param.name);
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageOverTable, ::testing::ValuesIn(kPageItems),
+                         [](const ::testing::TestParamInfo<Page>& param_info) {
+                           return std::string(param_info.param->name);
                          });
 
 }  // namespace
