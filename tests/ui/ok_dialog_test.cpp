@@ -74,7 +74,9 @@ class OkDialogTest : public ::testing::TestWithParam<Page> {
 
   QPointer<QDialog> Open(const std::function<void(QDialog&)>& inspect) {
     return WhileOpen(
-        [this] { std::get<PageOpener>(GetParam()->choice)(PageOpening{table_, icon_, {}}); },
+        [this] {
+          std::get<PageOpener>(GetParam()->choice)(PageOpening{table_, icon_, {}});
+        },
         inspect);
   }
 
