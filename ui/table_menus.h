@@ -1,31 +1,19 @@
 #pragma once
 
-#include <QIcon>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <variant>
 
 #include "core/table_view.h"
 #include "ui/help_dialog.h"
+#include "ui/page_opening.h"
 #include "ui/version_dialog.h"
 
 namespace vortane {
 
-// What a page is given as it opens: the table it stands over, the program's icon, and the text a
-// listener of the game lends it (TableWindow::LendToPage), empty where none does.
-struct PageOpening {
-  QWidget& table;
-  const QIcon& icon;
-  std::string lent;
-};
-
 // The commands of the menus that the table hands to the game or to the program's end.
 enum class Command : std::uint8_t { NewGame, End };
-// A page opens modal and returns when it has closed.
-using PageOpener = void (*)(const PageOpening& opening);
 // What an item does: a command, an option with its check mark, or a page.
 using Choice = std::variant<Command, MenuItem, PageOpener>;
 
