@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <variant>
 
 #include "core/banner_text.h"
 #include "core/card_names.h"
@@ -19,7 +20,6 @@
 #include "desktop/keyboard_focus.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
-#include "ui/help_dialog.h"
 #include "ui/layout.h"
 #include "ui/menu_alt_key.h"
 #include "ui/menu_escape.h"
@@ -27,7 +27,6 @@
 #include "ui/option_item_accessible.h"
 #include "ui/table_controls.h"
 #include "ui/unspoken.h"
-#include "ui/version_dialog.h"
 
 namespace vortane {
 namespace {
@@ -209,23 +208,19 @@ void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
   OfferMenusToScreenReaders();
-  QMenu& game = AddMenu(*menuBar(), "GAME(&G)", "game");
-  MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW", "new game");
-  MENU_END_ = AddItem(game, "END(&E)", "MENU_END", "end");
-  QMenu& options = AddMenu(*menuBar(), "OPT(&O)", "options");
-  Sound_OFF_ = AddItem(options, "Sound_OFF", "Sound_OFF", "sound off");
-  Count_OFF_ = AddItem(options, "Count_OFF", "Count_OFF", "count off");
-  for (QAction* option : {Sound_OFF_, Count_OFF_}) {
-    option->setCheckable(true);
-    AnnounceMarkChanges(*option);
-  }
-  QMenu& help = AddMenu(*menuBar(), "HELP(&H)", "help");
-  MENU_POKERHELP_ = AddItem(help, "POKERHELP(&P)", "MENU_POKERHELP", "poker help");
-  MENU_VASION_ = AddItem(help, "VERSION(&V)", "MENU_VASION", "version");
-  // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
-  for (QMenu* menu : {&game, &options, &help}) {
-    connect(menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
-    GiveKeyboardBackAtEscape(*menu, [this] { ReturnKeyboard(); });
+  for (const TableMenu& shown : kTableMenus) {
+    QMenu& menu = AddMenu(*menuBar(), shown.caption, shown.words);
+    for (const MenuCommand& command : shown.items) {
+      QAction* item = AddItem(menu, command.caption, command.name, command.words);
+      if (const auto* option = std::get_if<MenuItem>(&command.choice)) {
+        item->setCheckable(true);
+        AnnounceMarkChanges(*item);
+        options_[static_cast<std::size_t>(*option)] = item;
+      }
+    }
+    // A command may take the focus from where the player left it, as NEW_GAME from BET DOWN.
+    connect(&menu, &QMenu::aboutToShow, this, [this] { home_before_menu_ = keyboard_home_; });
+    GiveKeyboardBackAtEscape(menu, [this] { ReturnKeyboard(); });
   }
 }
 
@@ -285,6 +280,40 @@ void TableWindow::ForwardMenuCommand(QAction* action, const std::function<void()
   }));
 }
 
+void TableWindow::ForwardChoice(QAction* action, Command command) {
+  switch (command) {
+    case Command::NewGame:
+      ForwardMenuCommand(action, [this] { game_->MENU_NEW_Click(); });
+      return;
+    case Command::End:
+      forwarded_.push_back(connect(action, &QAction::triggered, this, &TableWindow::EndProgram));
+      return;
+  }
+}
+
+void TableWindow::ForwardChoice(QAction* action, MenuItem option) {
+  switch (option) {
+    case MenuItem::Sound_OFF:
+      ForwardOptionChoice(action, [](Game& g) { g.Sound_OFF_Click(); });
+      return;
+    case MenuItem::Count_OFF:
+      ForwardOptionChoice(action, [](Game& g) { g.Count_OFF_Click(); });
+      return;
+  }
+}
+
+void TableWindow::ForwardChoice(QAction* action, PageOpener open) {
+  ForwardMenuCommand(action, [this, action, open] {
+    const auto lent = lent_.find(action->objectName().toStdString());
+    open(PageOpening{*this, Pictures().icon(),
+                     lent == lent_.end() ? std::string() : lent->second()});
+  });
+}
+
+void TableWindow::LendToPage(std::string_view item, std::function<std::string()> text) {
+  lent_.insert_or_assign(std::string(item), std::move(text));
+}
+
 void TableWindow::SpeakThrough(std::function<void(const QString&)> say) { say_ = std::move(say); }
 
 void TableWindow::RememberKeyboardHome(QWidget* now) {
@@ -325,7 +354,7 @@ bool TableWindow::PressCardOfKey(const QKeyEvent& key) {
 // keep their letters.
 bool TableWindow::OpenHelpOfKey(const QKeyEvent& key) {
   if (key.key() != Qt::Key_F1 || key.modifiers() != Qt::NoModifier) return false;
-  MENU_POKERHELP_->trigger();
+  ActionNamed(kF1Item).trigger();
   return true;
 }
 
@@ -347,12 +376,12 @@ void TableWindow::Attach(Game& game) {
   for (int slot = 0; slot < kTableSlots; ++slot) ForwardCardPress(slot);
   Forward(&timers_.TimerOf(Timer::Timer1), &QTimer::timeout, [](Game& g) { g.Timer1_Timer(); });
   Forward(&timers_.TimerOf(Timer::tvv), &QTimer::timeout, [](Game& g) { g.tvv_Timer(); });
-  ForwardMenuCommand(MENU_NEW_, [this] { game_->MENU_NEW_Click(); });
-  ForwardOptionChoice(Sound_OFF_, [](Game& g) { g.Sound_OFF_Click(); });
-  ForwardOptionChoice(Count_OFF_, [](Game& g) { g.Count_OFF_Click(); });
-  forwarded_.push_back(connect(MENU_END_, &QAction::triggered, this, &TableWindow::EndProgram));
-  ForwardMenuCommand(MENU_POKERHELP_, [this] { OpenHelpDialog(*this); });
-  ForwardMenuCommand(MENU_VASION_, [this] { OpenVersionDialog(*this, Pictures().icon()); });
+  for (const TableMenu& menu : kTableMenus) {
+    for (const MenuCommand& command : menu.items) {
+      QAction* action = &ActionNamed(command.name);
+      std::visit([this, action](auto choice) { ForwardChoice(action, choice); }, command.choice);
+    }
+  }
 }
 
 // The platform window is made first, fixed in its frame, and the window manager asked for the
@@ -446,13 +475,11 @@ TableButton& TableWindow::ButtonOf(Button button) const {
 }
 
 QAction& TableWindow::ActionOf(MenuItem item) const {
-  switch (item) {
-    case MenuItem::Sound_OFF:
-      return *Sound_OFF_;
-    case MenuItem::Count_OFF:
-      return *Count_OFF_;
-  }
-  Q_UNREACHABLE();
+  return *options_[static_cast<std::size_t>(item)];
+}
+
+QAction& TableWindow::ActionNamed(const char* name) const {
+  return *menuBar()->findChild<QAction*>(QLatin1String(name));
 }
 
 void TableWindow::ShowCredit(std::int64_t n) {

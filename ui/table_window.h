@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/game_events.h"
@@ -17,6 +19,7 @@
 #include "ui/game_timers.h"
 #include "ui/layout.h"
 #include "ui/picture_store.h"
+#include "ui/table_menus.h"
 
 class QAction;
 class QCloseEvent;
@@ -54,6 +57,8 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   // The Load of the table, before it is first shown: runs the game's start-up and centres the
   // table on its screen.
   void Load();
+  // What a listener of the game shows on the page of the item named so, asked as the page opens.
+  void LendToPage(std::string_view item, std::function<std::string()> text);
 
   void ShowCredit(std::int64_t n) override;
   void ShowBet(std::int16_t n) override;
@@ -106,6 +111,9 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   void ForwardCardPress(int slot);
   void ForwardOptionChoice(QAction* action, Handler handler);
   void ForwardMenuCommand(QAction* action, const std::function<void()>& command);
+  void ForwardChoice(QAction* action, Command command);
+  void ForwardChoice(QAction* action, MenuItem option);
+  void ForwardChoice(QAction* action, PageOpener open);
 
   // After a menu command or a page, the keyboard goes back where it was before, as the player
   // left it; where that control can no longer take it, to DRAW, and on a locked table to the
@@ -127,6 +135,7 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   PictureStore& Pictures();
   TableButton& ButtonOf(Button button) const;
   QAction& ActionOf(MenuItem item) const;
+  QAction& ActionNamed(const char* name) const;
 
   Game* game_ = nullptr;
   std::function<void(const QString&)> say_;
@@ -154,12 +163,9 @@ class TableWindow final : public QMainWindow, public TableView, private GameList
   QLabel* Label11_ = nullptr;
   std::array<CardPlace*, kTableSlots> pcard_{};
   std::array<QLabel*, kTableSlots> HOLD_{};
-  QAction* MENU_NEW_ = nullptr;
-  QAction* MENU_END_ = nullptr;
-  QAction* Sound_OFF_ = nullptr;
-  QAction* Count_OFF_ = nullptr;
-  QAction* MENU_POKERHELP_ = nullptr;
-  QAction* MENU_VASION_ = nullptr;
+  // Sound_OFF and Count_OFF, by their MenuItem.
+  std::array<QAction*, kMenuItemCount> options_{};
+  std::map<std::string, std::function<std::string()>, std::less<>> lent_;
   GameTimers timers_;
 };
 

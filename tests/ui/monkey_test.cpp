@@ -17,6 +17,7 @@
 #include "tests/support/game/table_rules.h"
 #include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/table_pages.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
@@ -85,7 +86,6 @@ constexpr std::array<const char*, 3> kButtons{"DRAW", "betup", "BETDOWN"};
 constexpr std::array<const char*, 12> kBeside{"HOLD(0)", "HOLD(4)", "Label11", "ozzu(0)",
                                               "ozzu(8)", "Label1",  "Label9",  "credit",
                                               "BET",     "Label10", "Label12", "vvico"};
-constexpr std::array<const char*, 2> kPages{"MENU_POKERHELP", "MENU_VASION"};
 
 // What the rules of the table decide, to tell whether an event changed anything.
 struct Snapshot {
@@ -318,7 +318,7 @@ class MonkeyTable : public TableTest {
 
   // Opens a page from the menu; behind it the count-up may go on and end the round.
   std::string OpenPage(const Snapshot& before) {
-    const char* item = OneOf(kPages);
+    const char* item = OneOf(kPageItems)->name;
     const int ticks = Below(6);
     event_ = std::string("open ") + item + " with " + std::to_string(ticks) + " ticks behind it";
     std::string broken;

@@ -1,4 +1,4 @@
-// Keyboard and closing of both pages of the HELP menu: they share one OK button and one way of
+// Keyboard and closing of every page of the menus: they share one OK button and one way of
 // closing.
 #include <gtest/gtest.h>
 
@@ -8,34 +8,28 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
-#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "tests/support/table/focus_look.h"
+#include "tests/support/table/table_pages.h"
 #include "tests/support/table/while_open.h"
-#include "ui/help_dialog.h"
-#include "ui/version_dialog.h"
+#include "ui/table_menus.h"
 
 namespace vortane {
 namespace {
 
 using testing::WhileOpen;
 
-struct Page {
-  const char* name;
-  void (*open)(QWidget& table);
-};
+using testing::kPageItems;
+using Page = const MenuCommand*;
 
-void OpenVersion(QWidget& table) {
+QIcon BlueIcon() {
   QPixmap icon(32, 32);
   icon.fill(Qt::blue);
-  OpenVersionDialog(table, QIcon(icon));
+  return QIcon(icon);
 }
-
-void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
-
-constexpr std::array<Page, 2> kPages{{{"Version", &OpenVersion}, {"Help", &OpenHelpDialog}}};
 
 QPushButton& Command1(QDialog& page) {
   auto* command1 = page.findChild<QPushButton*>("Command1");
@@ -79,10 +73,15 @@ class OkDialogTest : public ::testing::TestWithParam<Page> {
   OkDialogTest() { table_.show(); }
 
   QPointer<QDialog> Open(const std::function<void(QDialog&)>& inspect) {
-    return WhileOpen([this] { GetParam().open(table_); }, inspect);
+    return WhileOpen(
+        [this] {
+          std::get<PageOpener>(GetParam()->choice)(PageOpening{table_, icon_, {}});
+        },
+        inspect);
   }
 
   QWidget table_;
+  QIcon icon_ = BlueIcon();
 };
 
 TEST_P(OkDialogTest, OpensWithTheFocusOnOkWhichIsNoDefaultButton) {
@@ -151,9 +150,9 @@ TEST_P(OkDialogTest, ForgetsWhereTheUserMovedItAndHowTheyResizedIt) {
   Open([&](QDialog& page) { EXPECT_EQ(page.frameGeometry(), first); });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPages, OkDialogTest, ::testing::ValuesIn(kPages),
+INSTANTIATE_TEST_SUITE_P(EveryPage, OkDialogTest, ::testing::ValuesIn(kPageItems),
                          [](const ::testing::TestParamInfo<Page>& param_info) {
-                           return std::string(param_info.param.name);
+                           return std::string(param_info.param->name);
                          });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAccessibleBridge>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QtPlugin>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -29,6 +31,7 @@
 #include "tests/support/table/while_open.h"
 #include "ui/help_dialog.h"
 #include "ui/spoken_notice.h"
+#include "ui/table_menus.h"
 #include "ui/version_dialog.h"
 
 namespace vortane::testing {
@@ -678,57 +681,47 @@ TEST_F(SpokenTable, OffersEachOptionAsACheckBoxOfItsMenu) {
 }
 
 // One item of a menu, or a menu's title, as the game shows it and as a screen reader says it.
-struct MenuWords {
-  const char* caption;
-  const char* words;
-  // The key that chooses it, empty where it has no access letter.
-  const char* key;
-};
-
-struct MenuOfWords {
-  MenuWords title;
-  std::array<MenuWords, 2> items;
-};
+// The key a screen reader gives for a caption: its access letter, as "G" for GAME(&G), with Alt
+// on the menu bar; nothing where it has none.
+QString KeyOf(const char* caption, bool on_menu_bar) {
+  const QString letter = QKeySequence::mnemonic(QString(caption)).toString().remove("Alt+");
+  return on_menu_bar && !letter.isEmpty() ? "Alt+" + letter : letter;
+}
 
 // The menus are read as words, never as their captions with the underscore and the bracketed
 // letter; each access letter is the key that chooses its item, and the captions stay as shown.
 TEST_F(SpokenTable, ReadsTheMenusAsWordsWithTheirAccessLettersAsTheirKeys) {
-  const std::array<MenuOfWords, 3> menus{{
-      {{"GAME(&G)", "game", "Alt+G"},
-       {{{"NEW_GAME(&N)", "new game", "N"}, {"END(&E)", "end", "E"}}}},
-      {{"OPT(&O)", "options", "Alt+O"},
-       {{{"Sound_OFF", "sound off", ""}, {"Count_OFF", "count off", ""}}}},
-      {{"HELP(&H)", "help", "Alt+H"},
-       {{{"POKERHELP(&P)", "poker help", "P"}, {"VERSION(&V)", "version", "V"}}}},
-  }};
-  const auto expect_words = [](QAccessibleInterface* spoken, const MenuWords& expected) {
+  const auto expect_words = [](QAccessibleInterface* spoken, const char* caption, const char* words,
+                               const QString& key) {
     ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(qobject_cast<QAction*>(spoken->object())->text(), expected.caption);
-    EXPECT_EQ(spoken->text(QAccessible::Name), expected.words);
+    EXPECT_EQ(qobject_cast<QAction*>(spoken->object())->text(), caption);
+    EXPECT_EQ(spoken->text(QAccessible::Name), words);
     QAccessibleActionInterface* actions = spoken->actionInterface();
     ASSERT_NE(actions, nullptr);
     const QStringList keys = actions->keyBindingsForAction(actions->actionNames().value(0));
-    EXPECT_EQ(keys.join(u';'), expected.key);
-    EXPECT_EQ(spoken->text(QAccessible::Accelerator), expected.key);
+    EXPECT_EQ(keys.join(u';'), key);
+    EXPECT_EQ(spoken->text(QAccessible::Accelerator), key);
   };
   QAccessibleInterface& bar = Accessible(*window.menuBar());
-  ASSERT_EQ(bar.childCount(), 3);
-  for (int index = 0; index < 3; ++index) {
-    const MenuOfWords& expected = menus[static_cast<std::size_t>(index)];
-    SCOPED_TRACE(expected.title.words);
+  ASSERT_EQ(bar.childCount(), std::ssize(kTableMenus));
+  for (int index = 0; index < bar.childCount(); ++index) {
+    const TableMenu& expected = kTableMenus[static_cast<std::size_t>(index)];
+    SCOPED_TRACE(expected.words);
     QAccessibleInterface* title = bar.child(index);
-    expect_words(title, expected.title);
+    expect_words(title, expected.caption, expected.words, KeyOf(expected.caption, true));
     EXPECT_EQ(bar.indexOfChild(title), index);
     EXPECT_EQ(title->parent(), &bar);
     ASSERT_EQ(title->childCount(), 1);
     QAccessibleInterface* menu = title->child(0);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->text(QAccessible::Name), expected.title.words);
+    EXPECT_EQ(menu->text(QAccessible::Name), expected.words);
     EXPECT_EQ(menu->parent(), title);
-    ASSERT_EQ(menu->childCount(), 2);
-    for (int item = 0; item < 2; ++item) {
+    ASSERT_EQ(menu->childCount(), std::ssize(expected.items));
+    for (int item = 0; item < menu->childCount(); ++item) {
       SCOPED_TRACE(item);
-      expect_words(menu->child(item), expected.items[static_cast<std::size_t>(item)]);
+      const MenuCommand& command = expected.items[static_cast<std::size_t>(item)];
+      expect_words(menu->child(item), command.caption, command.words,
+                   KeyOf(command.caption, false));
       EXPECT_EQ(menu->child(item)->parent(), menu);
     }
   }

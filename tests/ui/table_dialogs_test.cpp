@@ -5,33 +5,26 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <array>
 #include <cstdint>
-#include <ostream>
+#include <string>
 
 #include "tests/support/patience.h"
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/table_pages.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
 namespace {
 
-struct PageCase {
-  const char* name;
-  const char* item;
-  Qt::Key letter;  // the item's access letter in the HELP menu
-};
-
-void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
-
-constexpr std::array<PageCase, 2> kPageCases{
-    {{"Help", "MENU_POKERHELP", Qt::Key_P}, {"Version", "MENU_VASION", Qt::Key_V}}};
+using Page = const MenuCommand*;
 
 // How long a wait for the timers lasts before the test gives up.
 constexpr int kPatienceMilliseconds = static_cast<int>(kPatience.count());
 
-class PageOverTable : public TableTest, public ::testing::WithParamInterface<PageCase> {
+class PageOverTable : public TableTest, public ::testing::WithParamInterface<Page> {
  protected:
   PageOverTable() {
     window.show();
@@ -59,7 +52,7 @@ TEST_P(PageOverTable, ACountUpStartedBeforeThePageOpensFinishesBehindIt) {
 
   bool inspected = false;
   const QPointer<QDialog> page = WhileOpen(
-      [&] { Find<QAction>(GetParam().item).trigger(); },
+      [&] { Find<QAction>(GetParam()->name).trigger(); },
       [&](QDialog& open) {
         inspected = true;
         // Nothing ticks the count-up here but its own timer, inside the page's modal loop.
@@ -93,7 +86,7 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
   ScriptPicks({0, 13, 4, 34, 51});
   Click("DRAW");
   ASSERT_EQ(session().RoundPhase, RoundPhase::PhaseHolding);
-  WhileOpen([&] { Find<QAction>(GetParam().item).trigger(); },
+  WhileOpen([&] { Find<QAction>(GetParam()->name).trigger(); },
             [&](QDialog& open) {
               for (Qt::KeyboardModifiers row : {Qt::NoModifier, Qt::KeypadModifier}) {
                 for (int key = Qt::Key_1; key <= Qt::Key_5; ++key) {
@@ -117,7 +110,8 @@ TEST_P(PageOverTable, HoldKeysDoNothingWhileThePageIsOpen) {
 // no second page over the first, which would leave the first one's close box dead until the
 // second is closed.
 TEST_P(PageOverTable, AnItemsLetterHandedOnLateToItsMenuOpensNoSecondPage) {
-  QAction& item = Find<QAction>(GetParam().item);
+  QAction& item = Find<QAction>(GetParam()->name);
+  const Qt::Key letter = QKeySequence::mnemonic(QString(GetParam()->caption))[0].key();
   QMenu* menu = nullptr;
   for (QObject* holder : item.associatedObjects()) {
     if (auto* as_menu = qobject_cast<QMenu*>(holder)) menu = as_menu;
@@ -129,8 +123,8 @@ TEST_P(PageOverTable, AnItemsLetterHandedOnLateToItsMenuOpensNoSecondPage) {
                 [&](QDialog& open) {
                   WhileOpen(
                       [&] {
-                        QKeyEvent late(QEvent::KeyPress, GetParam().letter, Qt::NoModifier,
-                                       QString(QChar(GetParam().letter)).toLower());
+                        QKeyEvent late(QEvent::KeyPress, letter, Qt::NoModifier,
+                                       QString(QChar(letter)).toLower());
                         QCoreApplication::sendEvent(menu, &late);
                       },
                       [&](QDialog& over) { second = &over; });
@@ -140,9 +134,26 @@ TEST_P(PageOverTable, AnItemsLetterHandedOnLateToItsMenuOpensNoSecondPage) {
   EXPECT_EQ(first, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpAndVersion, PageOverTable, ::testing::ValuesIn(kPageCases),
-                         [](const ::testing::TestParamInfo<PageCase>& param_info) {
-                           return std::string(param_info.param.name);
+// A listener's text lent to a page is asked for as that page opens, and for no other page:
+// each time afresh, so that the page shows the game as it stands then.
+TEST_P(PageOverTable, AsksForTheTextLentToItAsItOpensAndForNoOtherPage) {
+  int asked = 0;
+  window.LendToPage(GetParam()->name, [&] {
+    ++asked;
+    return std::string("lent");
+  });
+  for (const Page page : kPageItems) {
+    WhileOpen([&] { Find<QAction>(page->name).trigger(); }, [](QDialog& open) { open.reject(); });
+  }
+  EXPECT_EQ(asked, 1);
+  WhileOpen([&] { Find<QAction>(GetParam()->name).trigger(); },
+            [](QDialog& open) { open.reject(); });
+  EXPECT_EQ(asked, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageOverTable, ::testing::ValuesIn(kPageItems),
+                         [](const ::testing::TestParamInfo<Page>& param_info) {
+                           return std::string(param_info.param->name);
                          });
 
 }  // namespace

@@ -8,13 +8,16 @@
 #include <QScreen>
 #include <QWindow>
 #include <array>
+#include <iterator>
 #include <string>
+#include <variant>
 
 #include "core/paytable.h"
 #include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
+#include "ui/table_menus.h"
 
 namespace vortane::testing {
 namespace {
@@ -198,32 +201,27 @@ TEST_F(StartedTable, RunsTheIdleTimerAndNotTheCountUp) {
   EXPECT_EQ(timer1.timerType(), Qt::PreciseTimer);
 }
 
-struct MenuCase {
-  const char* title;
-  std::array<const char*, 2> items;
-};
-
-TEST_F(StartedTable, OffersThreeMenusOfTwoItemsWithoutShortcutsOrSeparators) {
-  const std::array<MenuCase, 3> cases = {{
-      {"GAME(&G)", {"NEW_GAME(&N)", "END(&E)"}},
-      {"OPT(&O)", {"Sound_OFF", "Count_OFF"}},
-      {"HELP(&H)", {"POKERHELP(&P)", "VERSION(&V)"}},
-  }};
+// The menu bar follows the table's menus as registered, with nothing of Qt's own added.
+TEST_F(StartedTable, OffersTheRegisteredMenusWithoutShortcutsOrSeparators) {
   const QList<QAction*> menus = window.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
-  for (int m = 0; m < 3; ++m) {
-    SCOPED_TRACE(cases[m].title);
-    EXPECT_EQ(menus[m]->text(), QString(cases[m].title));
-    const QList<QAction*> items = menus[m]->menu()->actions();
-    ASSERT_EQ(items.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(items[i]->text(), QString(cases[m].items[i]));
-      EXPECT_TRUE(items[i]->shortcut().isEmpty());
-      EXPECT_FALSE(items[i]->isSeparator());
-      EXPECT_TRUE(items[i]->isEnabled());
-      // Only the two options carry a check mark, and none is set without stored options.
-      EXPECT_EQ(items[i]->isCheckable(), m == 1);
-      EXPECT_FALSE(items[i]->isChecked());
+  ASSERT_EQ(menus.size(), std::ssize(kTableMenus));
+  for (std::size_t m = 0; m < kTableMenus.size(); ++m) {
+    const TableMenu& expected = kTableMenus[m];
+    SCOPED_TRACE(expected.caption);
+    EXPECT_EQ(menus[static_cast<qsizetype>(m)]->text(), QString(expected.caption));
+    const QList<QAction*> items = menus[static_cast<qsizetype>(m)]->menu()->actions();
+    ASSERT_EQ(items.size(), std::ssize(expected.items));
+    for (std::size_t i = 0; i < expected.items.size(); ++i) {
+      const MenuCommand& command = expected.items[i];
+      const QAction& item = *items[static_cast<qsizetype>(i)];
+      EXPECT_EQ(item.text(), QString(command.caption));
+      EXPECT_EQ(item.objectName(), QString(command.name));
+      EXPECT_TRUE(item.shortcut().isEmpty());
+      EXPECT_FALSE(item.isSeparator());
+      EXPECT_TRUE(item.isEnabled());
+      // Only the options carry a check mark, and none is set without stored options.
+      EXPECT_EQ(item.isCheckable(), std::holds_alternative<MenuItem>(command.choice));
+      EXPECT_FALSE(item.isChecked());
     }
   }
 }

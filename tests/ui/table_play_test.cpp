@@ -13,6 +13,7 @@
 #include "tests/support/game/test_hands.h"
 #include "tests/support/table/table_colours.h"
 #include "tests/support/table/table_fixture.h"
+#include "tests/support/table/table_pages.h"
 #include "tests/support/table/while_open.h"
 
 namespace vortane::testing {
@@ -276,10 +277,10 @@ TEST_F(ShownTable, NewGameDuringACountUpLeavesDrawAndBetUpGreyUntilItsLastTick) 
 }
 
 TEST_F(ShownTable, HelpMenuOpensEachPageModal) {
-  for (const char* item : {"MENU_POKERHELP", "MENU_VASION"}) {
-    SCOPED_TRACE(item);
+  for (const MenuCommand* item : kPageItems) {
+    SCOPED_TRACE(item->name);
     bool seen_modal = false;
-    const QPointer<QDialog> page = WhileOpen([&] { Find<QAction>(item).trigger(); },
+    const QPointer<QDialog> page = WhileOpen([&] { Find<QAction>(item->name).trigger(); },
                                              [&](QDialog& open) { seen_modal = open.isModal(); });
     EXPECT_TRUE(seen_modal);
     EXPECT_EQ(page, nullptr);
