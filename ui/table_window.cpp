@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/help_dialog.h"
 #include "ui/layout.h"
+#include "ui/lit_menu_title.h"
 #include "ui/menu_alt_key.h"
 #include "ui/menu_escape.h"
 #include "ui/menu_item_accessible.h"
@@ -208,6 +209,7 @@ void TableWindow::BuildCards() {
 void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
+  LightTheSelectedTitle(*menuBar());
   OfferMenusToScreenReaders();
   QMenu& game = AddMenu(*menuBar(), "GAME(&G)", "game");
   MENU_NEW_ = AddItem(game, "NEW_GAME(&N)", "MENU_NEW", "new game");
