@@ -15,7 +15,7 @@ class LateAltKeeper final : public QObject {
   bool eventFilter(QObject* /*table*/, QEvent* event) override {
     return event->type() == QEvent::KeyPress &&
            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt &&
-           QApplication::activePopupWidget() != nullptr;
+           (QApplication::activePopupWidget() != nullptr || !event->spontaneous());
   }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/layout.h"
+#include "ui/lit_menu_title.h"
 #include "ui/menu_alt_key.h"
 #include "ui/menu_escape.h"
 #include "ui/menu_item_accessible.h"
@@ -207,6 +208,7 @@ void TableWindow::BuildCards() {
 void TableWindow::BuildMenus() {
   // The menus belong to the table, as on the cabinet, never to a desktop-wide bar.
   menuBar()->setNativeMenuBar(false);
+  LightTheSelectedTitle(*menuBar());
   OfferMenusToScreenReaders();
   for (const TableMenu& shown : kTableMenus) {
     QMenu& menu = AddMenu(*menuBar(), shown.caption, shown.words);

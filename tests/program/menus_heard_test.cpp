@@ -24,6 +24,18 @@ TEST_F(MenusHeard, AltOEscapeAndSpaceDeals) {
   EXPECT_TRUE(Hears(XK_space, std::regex(kCard + "(, " + kCard + "){4}"))) << SaidSince(mark);
 }
 
+// Alt alone gives the menu bar the keyboard, and Orca says its first menu; Right goes along the
+// bar to the next menu, not to a button of the table; Down opens it at its first item; Escape
+// gives the keyboard back to DRAW.
+TEST_F(MenusHeard, AltAloneThenRightAndDownGoAlongTheMenuBar) {
+  const std::size_t mark = orca->Spoken().size();
+  ASSERT_TRUE(Hears(XK_Alt_L, std::regex("game"))) << SaidSince(mark);
+  EXPECT_TRUE(Hears(XK_Right, std::regex("options"))) << SaidSince(mark);
+  EXPECT_FALSE(std::regex_search(SaidSince(mark), std::regex("BET"))) << SaidSince(mark);
+  EXPECT_TRUE(Hears(XK_Down, std::regex("sound off"))) << SaidSince(mark);
+  EXPECT_TRUE(Hears(XK_Escape, std::regex("DRAW" + kButton))) << SaidSince(mark);
+}
+
 // Every item of the menus is said in words as its menu opens, never as its caption with its
 // underscore and brackets.
 TEST_F(MenusHeard, ReadsEveryItemOfTheMenusAsWords) {

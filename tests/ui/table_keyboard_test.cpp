@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,136 @@ TEST_F(KeyboardTable, TheAltOfAnAccessKeyHandedOnLateLeavesItsMenuOpen) {
   EXPECT_EQ(QApplication::activePopupWidget(), menu);
   QTest::keyClick(menu, Qt::Key_Alt);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Keys as the window system hands them to the table's window, Alt alone among them; and what the
+// menu bar shows of them: the lit title, and how far each title stands out.
+class MenuBarKeys : public KeyboardTable {
+ protected:
+  // Holds back every key the window system delivers, as Qt does while a screen reader listens,
+  // and hands them on once the screen reader has heard them, here after the key is let go.
+  class ScreenReader final : public QObject {
+   public:
+    ScreenReader() { qApp->installEventFilter(this); }
+    ~ScreenReader() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override {
+      if (!event->spontaneous() ||
+          (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+        return false;
+      }
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      held_.emplace_back(target, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                               key->text(), key->isAutoRepeat()));
+      return true;
+    }
+    void HandOn() {
+      for (const auto& [target, key] : held_) QCoreApplication::postEvent(target, key);
+      held_.clear();
+      QCoreApplication::processEvents();
+    }
+
+   private:
+    std::vector<std::pair<QObject*, QKeyEvent*>> held_;
+  };
+
+  void PressOnTheWindow(Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
+    QCoreApplication::processEvents();
+    if (screen_reader) screen_reader->HandOn();
+  }
+  std::optional<ScreenReader> screen_reader;
+  std::string LitTitle() const {
+    const QAction* lit = window.menuBar()->activeAction();
+    return lit == nullptr ? "none" : lit->text().toStdString();
+  }
+  // The share of the title's pixels that stand out 3:1 from the bar beside the titles: a lit
+  // title is filled, a plain one shows only the strokes of its letters.
+  double LitShareOf(int title) {
+    QMenuBar& bar = *window.menuBar();
+    const QImage look = Look(bar);
+    const qreal ratio = look.devicePixelRatio();
+    const QColor ground = look.pixelColor(look.width() - 2, look.height() / 2);
+    const QRect box = bar.actionGeometry(bar.actions().at(title));
+    int standing_out = 0;
+    int all = 0;
+    for (int y = static_cast<int>(box.top() * ratio); y < (box.bottom() + 1) * ratio; ++y) {
+      for (int x = static_cast<int>(box.left() * ratio); x < (box.right() + 1) * ratio; ++x) {
+        ++all;
+        if (Contrast(look.pixelColor(x, y), ground) >= 3.0) ++standing_out;
+      }
+    }
+    return static_cast<double>(standing_out) / all;
+  }
+};
+
+// Alt alone gives the menu bar the keyboard with GAME lit; Right and Left go along the titles,
+// each lit as it is reached; Down or Return opens the lit one; Escape gives the keyboard back
+// where it was. The same while a screen reader listens and Qt hands each key on late, the Alt
+// included, which the menu bar took as it was pressed.
+TEST_F(MenuBarKeys, AltAloneThenTheArrowsGoAlongTheMenuBar) {
+  struct Way {
+    const char* name;
+    bool screen_reader;
+    Qt::Key open;
+  };
+  for (const Way& way : {Way{"by eye", false, Qt::Key_Down}, Way{"by eye", false, Qt::Key_Return},
+                         Way{"by ear", true, Qt::Key_Down}, Way{"by ear", true, Qt::Key_Return}}) {
+    SCOPED_TRACE(std::string(way.name) + (way.open == Qt::Key_Down ? ", Down" : ", Return"));
+    if (way.screen_reader) screen_reader.emplace();
+    Button("betup").setFocus(Qt::TabFocusReason);
+    PressOnTheWindow(Qt::Key_Alt);
+    EXPECT_EQ(Focus(), window.menuBar());
+    EXPECT_EQ(LitTitle(), "GAME(&G)");
+    PressOnTheWindow(Qt::Key_Right);
+    EXPECT_EQ(LitTitle(), "OPT(&O)");
+    PressOnTheWindow(Qt::Key_Right);
+    PressOnTheWindow(Qt::Key_Left);
+    EXPECT_EQ(LitTitle(), "OPT(&O)");
+    PressOnTheWindow(way.open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "OPT(&O)");
+    PressOnTheWindow(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(LitTitle(), "none");
+    ASSERT_NE(Focus(), nullptr);
+    EXPECT_EQ(Focus()->objectName().toStdString(), "betup");
+  }
+}
+
+// Escape on the bar, before any menu is open, gives the keyboard back too, and so does Alt again.
+TEST_F(MenuBarKeys, EscapeOrAltAgainLeavesTheMenuBar) {
+  for (const bool screen_reader_listens : {false, true}) {
+    SCOPED_TRACE(screen_reader_listens ? "by ear" : "by eye");
+    if (screen_reader_listens) screen_reader.emplace();
+    PressOnTheWindow(Qt::Key_Alt);
+    ASSERT_EQ(Focus(), window.menuBar());
+    PressOnTheWindow(Qt::Key_Escape);
+    EXPECT_EQ(Focus(), &Button("DRAW"));
+    PressOnTheWindow(Qt::Key_Alt);
+    ASSERT_EQ(Focus(), window.menuBar());
+    PressOnTheWindow(Qt::Key_Alt);
+    EXPECT_EQ(Focus(), &Button("DRAW"));
+    EXPECT_EQ(LitTitle(), "none");
+  }
+}
+
+// The title reached with Alt and the arrows is lit, filled so that it stands out 3:1 from the
+// bar, as it is while its menu is open; the others are not.
+TEST_F(MenuBarKeys, LightsTheTitleTheKeysHaveReached) {
+  constexpr double kFilled = 0.5;
+  EXPECT_LT(LitShareOf(0), kFilled) << "GAME is lit before Alt";
+  PressOnTheWindow(Qt::Key_Alt);
+  EXPECT_GT(LitShareOf(0), kFilled) << "GAME is not lit after Alt";
+  EXPECT_LT(LitShareOf(1), kFilled);
+  PressOnTheWindow(Qt::Key_Right);
+  EXPECT_LT(LitShareOf(0), kFilled);
+  EXPECT_GT(LitShareOf(1), kFilled) << "OPT is not lit after Right";
+  EXPECT_LT(LitShareOf(2), kFilled);
+  PressOnTheWindow(Qt::Key_Down);
+  EXPECT_GT(LitShareOf(1), kFilled) << "OPT is not lit while open";
+  PressOnTheWindow(Qt::Key_Escape);
+  EXPECT_LT(LitShareOf(1), kFilled) << "OPT is still lit after Escape";
 }
 
 // The facts the game was asked for, in order.
