@@ -34,8 +34,9 @@ constexpr std::chrono::milliseconds kPatienceAtEnd{250};
 // A bell that has not started within this time of its tick is not that tick's beep: the X bell
 // rings for it instead.
 constexpr std::chrono::milliseconds kPlayedWithin{50};
-// Each bell is ended this long after its tick, whatever the theme's bell lasts: the next tick
-// comes 100 ms after it, so every credit is heard as a beep of its own, not as one long ring.
+// Each bell is ended this long after its tick (or after it began, when it began late), whatever
+// the theme's bell lasts: the next tick comes 100 ms after it, so every credit is heard as a beep
+// of its own, not as one long ring.
 constexpr std::chrono::milliseconds kBellLasts{60};
 // A thread whose call has not come back from the library in this time is left to it, and a new
 // one plays the bells from then on.
@@ -218,8 +219,11 @@ void Serve(const std::shared_ptr<BellLine>& line) {
       if (sounding_until) line->Call([&] { bell->End(); });
       sounding_until.reset();
       if (heard == BellLine::Heard::TimeUp) continue;
+      // A bell that starts late, after a wait for the X server, still lasts its time, or until
+      // the next one: cut at its tick's time, it would be a click.
+      const SoundClock::time_point begins = std::max(asked.tick, SoundClock::now());
       PlayBell(*line, *bell, desktop, asked);
-      sounding_until = asked.tick + kBellLasts;
+      sounding_until = begins + kBellLasts;
     }
   }
   line->MarkEnded();

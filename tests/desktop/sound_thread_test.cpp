@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtTest/QTest>
+#include <chrono>
 #include <optional>
 
 #include "desktop/desktop_sound.h"
@@ -76,6 +77,20 @@ TEST_F(SoundThread, EndsEachBellBeforeTheNextIsPlayedAndTheLastInItsTime) {
   ASSERT_TRUE(record.WaitForBells(1));
   sound->Ring();
   EXPECT_TRUE(record.WaitForCalls("PEPE")) << record.calls();
+}
+
+// A bell that could begin only late, once the server took the one before, still lasts its time:
+// ended at once, it would be a click rather than a beep.
+TEST_F(SoundThread, ABellThatBeginsLateStillLastsItsTime) {
+  record.Hold();
+  sound->Ring();
+  ASSERT_TRUE(record.WaitForBells(1));
+  sound->Ring();
+  QTest::qWait(150);
+  record.Release();
+  ASSERT_TRUE(record.WaitForCalls("PEPE")) << record.calls();
+  const auto times = record.call_times();
+  EXPECT_GE(times[3] - times[2], std::chrono::milliseconds(50));
 }
 
 // Rings as the count-up does, a bell a tick, until the time of the last one is over.

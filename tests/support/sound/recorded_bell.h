@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,11 @@ class BellRecord {
     const std::lock_guard lock(mutex_);
     return calls_;
   }
+  // When each of those calls came, in the same order.
+  std::vector<std::chrono::steady_clock::time_point> call_times() const {
+    const std::lock_guard lock(mutex_);
+    return call_times_;
+  }
   // Waits until the bells were asked this, or patience runs out; gives whether they were.
   bool WaitForCalls(const std::string& calls) {
     std::unique_lock lock(mutex_);
@@ -84,6 +90,7 @@ class BellRecord {
     const std::size_t bell = themes_.size();
     themes_.push_back(theme);
     calls_ += 'P';
+    call_times_.push_back(std::chrono::steady_clock::now());
     changed_.notify_all();
     changed_.wait(lock, [&] { return !held_ && held_bell_ != bell; });
     return plays_;
@@ -91,6 +98,7 @@ class BellRecord {
   void End() {
     const std::lock_guard lock(mutex_);
     calls_ += 'E';
+    call_times_.push_back(std::chrono::steady_clock::now());
     changed_.notify_all();
   }
   void Gone() {
@@ -109,6 +117,7 @@ class BellRecord {
   std::string application_;
   std::vector<std::string> themes_;
   std::string calls_;
+  std::vector<std::chrono::steady_clock::time_point> call_times_;
 };
 
 class BellRecord::RecordedBell final : public Bell {
