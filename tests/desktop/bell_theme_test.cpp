@@ -37,7 +37,7 @@ const bool kSquareBellThemeInstalled = InstallSquareBellTheme();
 struct HeardCountUp {
   int square_bells = 0;
   int other_sounds = 0;
-  // Of the other sounds, those not even as high as the square bell: another theme's bells.
+  // Of the other sounds, those well below the square bell's pitch: another theme's bells.
   int other_pitches = 0;
   int silent_credits = 0;
 };
@@ -67,7 +67,7 @@ class BellTheme : public SoundingTable {
     HeardCountUp heard;
     for (const HeardSound& sound : SoundsIn(server.PlayedBetween(start, after))) {
       ++(IsTheSquareBell(sound) ? heard.square_bells : heard.other_sounds);
-      if (!HasTheSquareBellsPitch(sound)) ++heard.other_pitches;
+      if (IsBelowTheSquareBellsPitch(sound)) ++heard.other_pitches;
     }
     heard.silent_credits = SilentCreditWindows(start);
     return heard;
@@ -133,12 +133,13 @@ TEST_F(BellTheme, FollowsAThemeChosenWhileTheGameRunsFromTheNextCountUpOn) {
 TEST_F(BellTheme, KeepsRingingInItsThemeWhenTheXServerStopsAnswering) {
   owner.emplace(x, SettingsNamingSoundTheme(kSquareBellTheme));
   ExpectTheSquareBell(CountUp());
-  // The owner tells of a change, and then the server serves the test alone: the bell's thread
+  // The server serves the test alone, and then the owner tells of a change: the bell's thread
   // waits a quarter second for an answer, and the bells asked for meanwhile make one late bell,
   // which may run into the next; on a loaded machine more of them may. Whatever runs together,
   // every sound is the square bell's, and the credits fall silent only while the thread waits.
-  owner->Publish(SettingsWithoutASoundTheme());
+  // Told before the server stops answering, a thread quick enough would read the change.
   const ServerGrab grab(x);
+  owner->Publish(SettingsWithoutASoundTheme());
   const HeardCountUp heard = CountUp();
   EXPECT_EQ(heard.other_pitches, 0) << heard;
   EXPECT_LE(heard.silent_credits, kCreditsInAQuarterSecond + kSilentWindowsAllowed) << heard;

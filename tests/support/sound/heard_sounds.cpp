@@ -70,6 +70,10 @@ bool HasTheSquareBellsPitch(const HeardSound& sound) {
          kSquareBellSignChangesTolerance;
 }
 
+bool IsBelowTheSquareBellsPitch(const HeardSound& sound) {
+  return sound.sign_changes_per_second < kSquareBellSignChanges * 3 / 4;
+}
+
 bool IsTheSquareBell(const HeardSound& sound) {
   return HasTheSquareBellsPitch(sound) &&
          std::abs((sound.length - kSquareBellLength).count()) <= kSquareBellLengthTolerance.count();

@@ -24,6 +24,10 @@ int OnsetsIn(const std::vector<std::int16_t>& samples);
 // Whether the sound is as high as the square bell of the tests' theme: one bell, or bells that ran
 // into one another; never a bell of another theme.
 bool HasTheSquareBellsPitch(const HeardSound& sound);
+// Whether the sound is well below the square bell's pitch, as another theme's bell is (the
+// freedesktop bell stands near half of it): a square bell that a loaded sound server broke up
+// comes out a few percent off its pitch, never that far.
+bool IsBelowTheSquareBellsPitch(const HeardSound& sound);
 // Whether the sound is the square bell of the tests' theme: as high, and as long.
 bool IsTheSquareBell(const HeardSound& sound);
 
