@@ -71,7 +71,10 @@ class PageFocus : public ::testing::TestWithParam<std::tuple<WindowManager, Page
         return;
       case Closing::ByReturn:
         // The page has the keyboard back first, as a player who looks at it sees.
-        ASSERT_TRUE(session().ClickOn(page, [&] { return session().ClientRect(page).TopLeft(); }));
+        ASSERT_TRUE(session().ClickOn(page, [&] {
+          const Rect client = session().ClientRect(page);
+          return Point{client.x + 10, client.y + 10};
+        }));
         ASSERT_TRUE(session().WaitUntil([&] { return session().KeyboardFocus() == page; }));
         session().PressKey(XK_Return);
         return;
