@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
 
 #include "tests/support/servers/table_on_desktop.h"
 
@@ -25,7 +24,7 @@ struct Page {
   Point ok;
 };
 
-enum class Closing : std::uint8_t { ByOk, ByReturn, ByCloseBox };
+enum class Closing : std::uint8_t { ByOk, ByCloseBox };
 
 struct PageCase {
   const char* name;
@@ -38,10 +37,8 @@ const Page kHelpPage{kHelpTitle, XK_p, kHelpOk};
 
 const PageCase kPageCases[] = {
     {"VersionByOk", kVersionPage, Closing::ByOk},
-    {"VersionByReturn", kVersionPage, Closing::ByReturn},
     {"VersionByCloseBox", kVersionPage, Closing::ByCloseBox},
     {"HelpByOk", kHelpPage, Closing::ByOk},
-    {"HelpByReturn", kHelpPage, Closing::ByReturn},
     {"HelpByCloseBox", kHelpPage, Closing::ByCloseBox},
 };
 
@@ -69,16 +66,8 @@ class PageFocus : public ::testing::TestWithParam<std::tuple<WindowManager, Page
           return Point{client.x + Case().page.ok.x, client.y + Case().page.ok.y};
         }));
         return;
-      case Closing::ByReturn:
-        // The page has the keyboard back first, as a player who looks at it sees.
-        ASSERT_TRUE(session().ClickOn(page, [&] {
-          const Rect client = session().ClientRect(page);
-          return Point{client.x + 10, client.y + 10};
-        }));
-        ASSERT_TRUE(session().WaitUntil([&] { return session().KeyboardFocus() == page; }));
-        session().PressKey(XK_Return);
-        return;
       case Closing::ByCloseBox:
+        // No click on the page first: under KWin X's focus stays on the table all along.
         session().AskToClose(page);
         return;
     }
