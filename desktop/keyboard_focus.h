@@ -9,4 +9,11 @@ namespace vortane {
 // is the manager's business, and nothing is done. Takes effect once the window is on screen.
 void TakeKeyboardWithoutWindowManager(QWindow& window);
 
+// Once a page in front of the window has closed. Where X's focus already stood on the window, as
+// KWin leaves it after a click on the window behind the page, the page's going moves no focus and
+// no focus event comes: Qt, which handed the focus it heard of on to the page, would never take
+// the window for focused again, and its menus' keys would answer nothing. The window is then told
+// of the focus itself.
+void TakeBackKeyboardAfterPage(QWindow& window);
+
 }  // namespace vortane

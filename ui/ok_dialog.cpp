@@ -46,6 +46,7 @@ void OkDialog::Run() {
   exec();
   held_keys.HandOnToTheTable();
   TakeKeyboardWithoutWindowManager(*table_.windowHandle());
+  TakeBackKeyboardAfterPage(*table_.windowHandle());
 }
 
 // The page goes to its own place, unless that would leave part of it off the screen, where its
