@@ -80,6 +80,23 @@ class AuthorityVariable {
   std::string before_;
 };
 
+// Every way a player may name a display on this machine: its socket without a file or its file,
+// and its TCP port by name and by address.
+std::vector<std::string> NamesOfDisplay(const std::string& number) {
+  return {":" + number, ":" + number + ".0", "unix:" + number, "localhost:" + number,
+          "127.0.0.1:" + number};
+}
+
+// Of those, the names under which the X libraries themselves reach the display with its cookie:
+// the probe reads names as they do, and Debian 13's take no "unix:N" at all.
+std::vector<std::string> NamesTheXLibrariesReach(const std::string& number) {
+  std::vector<std::string> reached;
+  for (const std::string& name : NamesOfDisplay(number)) {
+    if (testing::XLibrariesReach(name)) reached.push_back(name);
+  }
+  return reached;
+}
+
 // An X server that lets in only a client showing its cookie, over its local socket and over TCP
 // on the loopback, as a display manager starts one.
 class GuardedDisplay {
@@ -92,9 +109,11 @@ class GuardedDisplay {
         std::make_unique<testing::XSession>(testing::WindowManager::Absent, testing::ScreenSize{},
                                             testing::XServerAccess{ServerFile()});
     number_ = session_->DisplayName().substr(1);
+    names_ = NamesTheXLibrariesReach(number_);
   }
 
   const std::string& Number() const { return number_; }
+  const std::vector<std::string>& Names() const { return names_; }
   std::filesystem::path PlayerFile() const { return folder_.Path() / "player"; }
 
  private:
@@ -103,14 +122,8 @@ class GuardedDisplay {
   testing::TempFolder folder_;
   std::unique_ptr<testing::XSession> session_;
   std::string number_;
+  std::vector<std::string> names_;
 };
-
-// Every way a player may name a display on this machine: its socket without a file or its file,
-// and its TCP port by name and by address.
-std::vector<std::string> NamesOfDisplay(const std::string& number) {
-  return {":" + number, ":" + number + ".0", "unix:" + number, "localhost:" + number,
-          "127.0.0.1:" + number};
-}
 
 class XAuthorityOnAGuardedDisplay : public ::testing::Test {
  protected:
@@ -120,7 +133,7 @@ class XAuthorityOnAGuardedDisplay : public ::testing::Test {
     WriteAuthorityFile(display_.PlayerFile(), entries);
     const AuthorityVariable player_authority(display_.PlayerFile());
     std::vector<std::pair<std::string, Probed>> answers;
-    for (const std::string& name : NamesOfDisplay(display_.Number())) {
+    for (const std::string& name : display_.Names()) {
       answers.emplace_back(name, ProbeXServer(name).probed);
     }
     return answers;

@@ -160,6 +160,13 @@ int Image::Count(Rgb colour) const {
   return static_cast<int>(std::count(pixels_.begin(), pixels_.end(), colour));
 }
 
+bool XLibrariesReach(const std::string& display_name) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
 XSession::XSession(WindowManager window_manager, ScreenSize screen, XServerAccess access)
     : screen_(screen), access_(std::move(access)) {
   XSetErrorHandler(IgnoreErrors);

@@ -124,6 +124,9 @@ struct XServerAccess {
   std::filesystem::path authority_file;
 };
 
+// Whether the X libraries open a display under this name, with the authority XAUTHORITY names.
+bool XLibrariesReach(const std::string& display_name);
+
 // A private X server (Xvfb on a display number it picks itself), with or without openbox, and
 // one connection to it. Everything stops when the object goes.
 class XSession {
