@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/best_play.h"
 #include "core/session.h"
 #include "core/table_view.h"
@@ -28,6 +30,16 @@ class DealtHold {
 
   const Hand& cards() const { return cards_; }
   HoldMask held() const { return held_; }
+  // The cards a hold keeps of the hand dealt, left to right; the hold made unless another is
+  // named.
+  std::vector<CardCode> Kept(HoldMask hold) const {
+    std::vector<CardCode> kept;
+    for (int place = 0; place < kTableSlots; ++place) {
+      if ((hold >> place) & 1) kept.push_back(cards_[static_cast<std::size_t>(place)]);
+    }
+    return kept;
+  }
+  std::vector<CardCode> Kept() const { return Kept(held_); }
 
  private:
   Hand cards_{};

@@ -1,7 +1,5 @@
 #include "core/hold_advisor.h"
 
-#include <vector>
-
 #include "core/card_names.h"
 #include "core/expected_credits.h"
 #include "core/table_announcer.h"
@@ -67,13 +65,7 @@ std::string HoldAdvisor::AfterTheDraw(const HoldRanking& ranking) const {
 }
 
 // The cards a hold keeps, left to right, named as the hand is named.
-std::string HoldAdvisor::KeptCards(HoldMask held) const {
-  std::vector<CardCode> kept;
-  for (int place = 0; place < kTableSlots; ++place) {
-    if ((held >> place) & 1) kept.push_back(round_.cards()[static_cast<std::size_t>(place)]);
-  }
-  return CardList(kept);
-}
+std::string HoldAdvisor::KeptCards(HoldMask held) const { return CardList(round_.Kept(held)); }
 
 // A hold of none draws anew.
 std::string HoldAdvisor::HoldWords(HoldMask held) const {

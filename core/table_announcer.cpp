@@ -32,15 +32,6 @@ std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
-// The cards that stayed in the draw: those the draw did not replace, in the order of their places.
-std::vector<CardCode> KeptCards(const Hand& dealt, const std::array<bool, kTableSlots>& held) {
-  std::vector<CardCode> kept;
-  for (std::size_t slot = 0; slot < dealt.size(); ++slot) {
-    if (held[slot]) kept.push_back(dealt[slot]);
-  }
-  return kept;
-}
-
 // The credits still to count are told only while a count-up runs: a win added at once leaves
 // its amount in PayoutPending, and NEW_GAME does not clear it.
 std::string CreditFact(const GameSession& table, CountUp count_up) {
@@ -110,8 +101,7 @@ void TableAnnouncer::BetChanged(std::int16_t bet, std::int64_t credit) {
 // The deal names all five cards and a made hand.
 void TableAnnouncer::HandDealt(const Hand& cards, HandResult made) {
   faces_shown_ = true;
-  dealt_ = cards;
-  held_.fill(false);
+  round_.Dealt(cards);
   outcome_ = SpokenDealtBanner(made);
   Say(CardList(cards));
   if (!outcome_.empty()) Say(outcome_);
@@ -120,8 +110,8 @@ void TableAnnouncer::HandDealt(const Hand& cards, HandResult made) {
 // A hold says what is held now as well: a screen reader cuts its speech at every key, and a
 // player who holds three cards in a burst hears the last message alone.
 void TableAnnouncer::HoldChanged(int slot, CardCode card, HoldMark held) {
-  held_[static_cast<std::size_t>(slot)] = held == HoldMark::Held;
-  const std::vector<CardCode> holding = KeptCards(dealt_, held_);
+  round_.Changed(slot, held);
+  const std::vector<CardCode> holding = round_.Kept();
   Say(CardName(card) + (held == HoldMark::Held ? ", held; " : ", not held; ") +
       (holding.empty() ? "holding nothing" : "holding " + CardList(holding)));
 }
@@ -133,7 +123,8 @@ void TableAnnouncer::HandDrawn(const std::vector<CardCode>& drawn, HandResult ma
   if (drawn.empty()) {
     Say("kept all five cards");
   } else {
-    const std::vector<CardCode> kept = KeptCards(dealt_, held_);
+    // The cards that stayed in the draw: those it did not replace, in the order of their places.
+    const std::vector<CardCode> kept = round_.Kept();
     Say(kept.empty() ? "kept none" : "kept " + CardList(kept));
     Say("drew " + CardList(drawn));
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dealt_hold.h"
 #include "core/game_events.h"
 
 namespace vortane {
@@ -73,8 +73,7 @@ class TableAnnouncer final : public GameListener {
   bool faces_shown_ = false;
   std::string outcome_;
   // The hand dealt and the places held since, for the cards a draw kept.
-  Hand dealt_{};
-  std::array<bool, kTableSlots> held_{};
+  DealtHold round_;
   // Whether a count-up runs, the only time credits are still to count.
   CountUp count_up_ = CountUp::Stopped;
   // Credits counted since the count-up began or last told how far it had come.
