@@ -32,4 +32,8 @@ std::string CardList(std::span<const CardCode> cards) {
   return list;
 }
 
+std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 }  // namespace vortane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/card.h"
 
@@ -13,5 +15,7 @@ std::string CardName(CardCode code);
 // Cards as a screen reader says them in a list, in the order given: "ace of clubs, king of
 // clubs".
 std::string CardList(std::span<const CardCode> cards);
+// A number of things as said: "1 credit", "3 credits".
+std::string Count(std::int64_t n, std::string_view one, std::string_view many);
 
 }  // namespace vortane

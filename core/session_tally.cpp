@@ -1,16 +1,9 @@
 #include "core/session_tally.h"
 
+#include "core/card_names.h"
 #include "core/expected_credits.h"
 
 namespace vortane {
-namespace {
-
-std::string Count(std::int64_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-}  // namespace
-
 void SessionTally::RoundSetUp(std::int16_t bet, std::int64_t /*credit*/) { bet_ = bet; }
 
 void SessionTally::BetChanged(std::int16_t bet, std::int64_t /*credit*/) { bet_ = bet; }

@@ -28,10 +28,6 @@ std::string BetAndCredit(std::int16_t bet, std::int64_t credit) {
   return "bet " + std::to_string(bet) + ", credit " + std::to_string(credit);
 }
 
-std::string Count(std::int64_t n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
 // The credits still to count are told only while a count-up runs: a win added at once leaves
 // its amount in PayoutPending, and NEW_GAME does not clear it.
 std::string CreditFact(const GameSession& table, CountUp count_up) {
